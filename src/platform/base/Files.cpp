@@ -1,0 +1,120 @@
+#include "platform/base/Files.h"
+
+#include "platform/base/Exception.h"
+#include "platform/base/Global.h"
+#include "platform/base/Strings.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <unistd.h>
+
+namespace backline {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using File = std::unique_ptr<std::FILE, decltype([](std::FILE* file) { std::fclose(file); })>;
+
+fs::path DefaultDataDirectory() {
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data)
+        return fs::path(data) / "backline";
+    const char* home = std::getenv("HOME");
+    return fs::path(home ? home : ".") / ".local/share/backline";
+}
+
+struct Directories {
+    fs::path Data = DefaultDataDirectory();
+};
+
+} // namespace
+
+std::optional<std::string> TryReadFile(const fs::path& file) {
+    const File stream(std::fopen(file.c_str(), "rbe"));
+    if (!stream)
+        return std::nullopt;
+    std::string bytes;
+    std::error_code unknownSize;
+    if (const auto size = fs::file_size(file, unknownSize); !unknownSize)
+        bytes.reserve(size);
+    std::array<char, 65536> block;
+    while (const auto count = std::fread(block.data(), 1, block.size(), stream.get()))
+        bytes.append(block.data(), count);
+    if (std::ferror(stream.get()))
+        return std::nullopt;
+    return bytes;
+}
+
+std::string ReadFile(const fs::path& file) {
+    auto bytes = TryReadFile(file);
+    if (!bytes)
+        Throw(ExceptionType::Io, "Cannot read {}: {}", file.string(), std::strerror(errno));
+    return std::move(*bytes);
+}
+
+void WriteFile(const fs::path& file, std::string_view bytes, Durability durability) {
+    std::error_code ignored;
+    fs::create_directories(file.parent_path(), ignored);
+
+    const std::string temporary = fmt::format("{}.{}.tmp", file.string(), gettid());
+    const File stream(std::fopen(temporary.c_str(), "wbe"));
+    const bool written = stream && (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, stream.get()) == 1) &&
+                         std::fflush(stream.get()) == 0 &&
+                         (durability == Durability::Rebuildable || fsync(fileno(stream.get())) == 0) &&
+                         std::rename(temporary.c_str(), file.c_str()) == 0;
+    if (!written) {
+        const std::string reason = std::strerror(errno);
+        fs::remove(temporary, ignored);
+        Throw(ExceptionType::Io, "Cannot write {}: {}", file.string(), reason);
+    }
+}
+
+std::vector<fs::path> ListFiles(const fs::path& folder, std::string_view extension) {
+    std::vector<fs::path> files;
+    std::error_code absent;
+    for (const auto& entry : fs::recursive_directory_iterator(folder, absent)) {
+        if (entry.is_regular_file() && entry.path().native().ends_with(extension))
+            files.push_back(entry.path());
+    }
+    std::ranges::sort(files);
+    return files;
+}
+
+bool IsSafeRelativePath(std::string_view name) {
+    const auto steps = Split(name, "/");
+    return !name.empty() && !name.starts_with('/') &&
+           name.find_first_of(std::string_view("\\\0", 2)) == std::string_view::npos &&
+           std::ranges::find(steps, "..") == steps.end();
+}
+
+bool IsSafeFileName(std::string_view name) {
+    return IsSafeRelativePath(name) && name != "." && name.find('/') == std::string_view::npos;
+}
+
+fs::path ContentDirectory() {
+    return fs::read_symlink("/proc/self/exe").parent_path() / "content";
+}
+
+const fs::path& DataDirectory() {
+    return Global<Directories>().Data;
+}
+
+void SetDataDirectory(const fs::path& folder) {
+    Global<Directories>().Data = fs::absolute(folder);
+}
+
+TemporaryDirectory::TemporaryDirectory() {
+    std::string name = fs::temp_directory_path() / "backline-XXXXXX";
+    if (!mkdtemp(name.data()))
+        Throw(ExceptionType::Io, "Cannot make {}: {}", name, std::strerror(errno));
+    _path = name;
+}
+
+TemporaryDirectory::~TemporaryDirectory() {
+    std::error_code ignored;
+    fs::remove_all(_path, ignored);
+}
+
+} // namespace backline

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/base/Global.h"
+#include "platform/reactive/Observable.h"
+
+/// Application-wide messages by type, delivered inside `Publish`, on the main thread.
+namespace backline::MessageBroker {
+
+template <class Message>
+void Publish(const Message& message) {
+    Global<Subject<Message>>().OnNext(message);
+}
+
+template <class Message>
+const Observable<Message>& Receive() {
+    return Global<Subject<Message>>();
+}
+
+} // namespace backline::MessageBroker
