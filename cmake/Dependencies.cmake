@@ -19,3 +19,5 @@ pkg_check_modules(Sqlite REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(Stb REQUIRED IMPORTED_TARGET stb)
 pkg_check_modules(Zip REQUIRED IMPORTED_TARGET libzip)
 pkg_check_modules(Zlib REQUIRED IMPORTED_TARGET zlib)
+# Its terminal library's feature macros would make the precompiled header unusable.
+set_property(TARGET PkgConfig::FluidSynth PROPERTY INTERFACE_COMPILE_OPTIONS "")
