@@ -1,0 +1,16 @@
+#include "platform/sdk/backend/BackendError.h"
+
+#include <fmt/format.h>
+
+namespace backline {
+
+std::string PlayFabError::ErrorName() const {
+    const auto name = EnumName(Error);
+    return name.empty() ? std::to_string(static_cast<int>(Error)) : std::string(name);
+}
+
+std::string PlayFabError::GenerateErrorReport() const {
+    return fmt::format("{}: {} ({})", ApiEndpoint, ErrorMessage, ErrorName());
+}
+
+} // namespace backline
