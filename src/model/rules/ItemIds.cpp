@@ -1,0 +1,16 @@
+#include "model/rules/ItemIds.h"
+
+#include "platform/base/Exception.h"
+#include "platform/base/Strings.h"
+
+namespace backline {
+
+int StaticIdOf(std::string_view itemId) {
+    const auto pieces = Split(itemId, "_");
+    const auto id = pieces.size() < 2 ? std::nullopt : ParseNumber<int>(pieces[1]);
+    if (!id)
+        Throw(ExceptionType::Format, "The item id '{}' holds no number", itemId);
+    return *id;
+}
+
+} // namespace backline

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string_view>
+
+namespace backline {
+
+namespace CurrencyCode {
+inline constexpr char Gems[] = "GE";
+inline constexpr char Unity[] = "UN";
+inline constexpr char Energy[] = "EN";
+} // namespace CurrencyCode
+
+/// The classes of catalogue items that the game knows.
+namespace ItemClass {
+inline constexpr char Performer[] = "performer";
+inline constexpr char Song[] = "song";
+inline constexpr char PerformerShard[] = "performer_shard";
+inline constexpr char GachaTicket[] = "gacha_ticket";
+inline constexpr char Collectable[] = "collectable";
+inline constexpr char Store[] = "store";
+inline constexpr char PlayfabDeal[] = "playfabDeal";
+} // namespace ItemClass
+
+/// The keys of an owned item's custom data.
+namespace ItemDataKey {
+inline constexpr char Xp[] = "xp";
+inline constexpr char Level[] = "lvl";
+inline constexpr char Fuel[] = "fuel";
+inline constexpr char IsUnlocked[] = "IsUnlocked";
+} // namespace ItemDataKey
+
+/// The static id within a catalogue item id: 12 for "performer_12". Throws Format.
+int StaticIdOf(std::string_view itemId);
+
+} // namespace backline

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "model/data/Enums.h"
+
+#include <string>
+
+namespace backline::SongGenreHelper {
+
+inline constexpr char GenrePrefix[] = "SG_Genre_";
+inline constexpr char GenreIconInjectedPrefix[] = "SG_Genre_Icon_";
+
+SongGenre GenreFamily(SongSubGenre subGenre);
+/// The localization key of its name.
+std::string SubGenreLocString(SongSubGenre subGenre);
+/// The localization key of its name with its icon.
+std::string SubGenreIconInjectedLocString(SongSubGenre subGenre);
+
+} // namespace backline::SongGenreHelper
