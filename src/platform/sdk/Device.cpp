@@ -1,0 +1,57 @@
+#include "platform/sdk/Device.h"
+
+#include "platform/base/Global.h"
+#include "platform/sdk/Journal.h"
+#include "platform/sdk/ServiceFiles.h"
+#include "platform/sdk/StandInSheets.h"
+
+#include <cstdlib>
+#include <thread>
+
+namespace backline::sdk {
+namespace {
+
+constexpr std::pair<std::string_view, std::string_view> Languages[] = {
+    {"de", "German"}, {"en", "English"},    {"es", "Spanish"}, {"fr", "French"},
+    {"hi", "Hindi"},  {"id", "Indonesian"}, {"it", "Italian"}, {"ja", "Japanese"},
+    {"ko", "Korean"}, {"pt", "Portuguese"}, {"ru", "Russian"}, {"tr", "Turkish"},
+};
+
+std::string_view MessagesLocale() {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        if (const char* value = std::getenv(variable); value && *value)
+            return value;
+    }
+    return {};
+}
+
+} // namespace
+
+std::string Device::UniqueId() {
+    return KeptToken("device-id");
+}
+
+std::string Device::SystemLanguage() {
+    const auto locale = MessagesLocale();
+    const auto code = locale.substr(0, locale.find_first_of("_.@"));
+    for (const auto& [known, name] : Languages) {
+        if (known == code)
+            return std::string(name);
+    }
+    return "Unknown";
+}
+
+int Device::ProcessorCount() {
+    return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+}
+
+Vibrator& Vibrator::Instance() {
+    return Global<Vibrator>();
+}
+
+void OpenUrl(std::string_view url) {
+    Journal("links").Write("open", {{"url", std::string(url)}});
+    StandInSheets::Instance().Ask({.Kind = SheetKind::Link, .Subject = std::string(url), .Outcomes = {"Close"}}, {});
+}
+
+} // namespace backline::sdk

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace backline::sdk {
+
+/// The phone that the game believes it runs on.
+namespace Device {
+
+inline constexpr std::string_view Platform = "Android";
+inline constexpr int ApiLevel = 33;
+inline constexpr std::string_view Model = "Backline Desktop";
+inline constexpr std::string_view OperatingSystem = "Android OS 13 / API-33";
+
+/// Random, and kept in a file of its own.
+std::string UniqueId();
+/// The English name of the locale's language ("French"), or "Unknown".
+std::string SystemLanguage();
+int ProcessorCount();
+
+} // namespace Device
+
+/// A desktop has no motor; this one keeps the pulse that it would be playing.
+struct Vibrator {
+    struct Pulse {
+        int Milliseconds = 0;
+        int Amplitude = 0;
+    };
+
+    static Vibrator& Instance();
+
+    std::optional<Pulse> Playing;
+};
+
+/// Shows the address on a stand-in sheet, in place of a browser or a mail program.
+void OpenUrl(std::string_view url);
+
+} // namespace backline::sdk

@@ -1,0 +1,40 @@
+#include "platform/sdk/Journal.h"
+
+#include "platform/base/Clock.h"
+#include "platform/sdk/ServiceFiles.h"
+
+#include <fstream>
+#include <mutex>
+
+namespace backline::sdk {
+namespace {
+
+constexpr std::uintmax_t RotationSize = 1 << 20;
+
+struct Entry {
+    DateTime Time;
+    std::string Event;
+    Fields Data;
+
+    void MapJson(JsonMap& json) { json("time", Time)("event", Event)("data", Data); }
+};
+
+} // namespace
+
+void Journal::Write(std::string_view event, Fields fields) const {
+    static std::mutex mutex;
+    const std::scoped_lock lock(mutex);
+
+    const auto file = ServiceFile(_fileName);
+    std::error_code failure;
+    std::filesystem::create_directories(file.parent_path(), failure);
+    if (const auto size = std::filesystem::file_size(file, failure); !failure && size > RotationSize)
+        std::filesystem::rename(file, file.string() + ".old", failure);
+    std::ofstream(file, std::ios::app) << ToJson(Entry{Clock::UtcNow(), std::string(event), std::move(fields)}) << '\n';
+}
+
+std::string Journal::Read() const {
+    return TryReadFile(ServiceFile(_fileName)).value_or("");
+}
+
+} // namespace backline::sdk

@@ -1,0 +1,71 @@
+#include "platform/sdk/Preferences.h"
+
+#include "platform/base/Files.h"
+#include "platform/base/Global.h"
+#include "platform/base/Json.h"
+#include "platform/base/Log.h"
+
+namespace backline::sdk {
+namespace {
+
+constexpr Logger Log{"Preferences"};
+
+} // namespace
+
+Preferences& Preferences::Instance() {
+    struct InDataDirectory : Preferences {
+        InDataDirectory() : Preferences(DataDirectory() / "preferences.json") {}
+    };
+    return Global<InDataDirectory>();
+}
+
+Preferences::Preferences(std::filesystem::path file) : _file(std::move(file)) {
+    if (std::error_code ignored; !std::filesystem::exists(_file, ignored))
+        return;
+    if (auto entries = TryFromJson<decltype(_entries)>(TryReadFile(_file).value_or("")))
+        _entries = std::move(*entries);
+    else
+        SetAside();
+}
+
+std::optional<std::string> Preferences::Get(const std::string& key) const {
+    const auto entry = _entries.find(key);
+    return entry == _entries.end() ? std::nullopt : std::optional(entry->second);
+}
+
+void Preferences::Set(const std::string& key, std::string value) {
+    const auto [entry, added] = _entries.try_emplace(key);
+    _changed |= added || entry->second != value;
+    entry->second = std::move(value);
+}
+
+void Preferences::DeleteKey(const std::string& key) {
+    _changed |= _entries.erase(key) > 0;
+}
+
+void Preferences::DeleteAll() {
+    _changed |= !_entries.empty();
+    _entries.clear();
+}
+
+void Preferences::Save() {
+    if (!_changed)
+        return;
+    try {
+        WriteFile(_file, ToJson(_entries));
+        _changed = false;
+    } catch (const std::exception& failure) {
+        Log.Error("Cannot save the preferences: {}", failure.what());
+    }
+}
+
+void Preferences::SetAside() const {
+    std::error_code ignored;
+    auto target = _file.string() + ".damaged";
+    for (int number = 2; std::filesystem::exists(target, ignored); ++number)
+        target = fmt::format("{}.damaged{}", _file.string(), number);
+    std::filesystem::rename(_file, target, ignored);
+    Log.Warn("The preferences could not be read, and were set aside as {}", target);
+}
+
+} // namespace backline::sdk
