@@ -1,7 +1,7 @@
 #include "concert/level/MetreHelpers.h"
-#include "packer/sound/Chart.h"
-#include "packer/sound/Levels.h"
-#include "packer/sound/Packages.h"
+#include "packer/sound/charts/Chart.h"
+#include "packer/sound/charts/Levels.h"
+#include "packer/sound/studio/Packages.h"
 #include "platform/audio/ClipPlayer.h"
 #include "platform/base/Exception.h"
 

@@ -1,4 +1,4 @@
-#include "packer/sound/Signal.h"
+#include "packer/sound/studio/Signal.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "concert/level/RhythmGameLevelInfo.h"
-#include "packer/sound/Score.h"
+#include "packer/sound/score/Score.h"
 
 namespace backline::score {
 

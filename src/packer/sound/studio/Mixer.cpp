@@ -1,6 +1,6 @@
-#include "packer/sound/Mixer.h"
+#include "packer/sound/studio/Mixer.h"
 
-#include "packer/sound/Synthesizer.h"
+#include "packer/sound/studio/Synthesizer.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,6 +1,6 @@
-#include "packer/sound/Levels.h"
+#include "packer/sound/charts/Levels.h"
 
-#include "packer/sound/Chart.h"
+#include "packer/sound/charts/Chart.h"
 #include "platform/base/Numbers.h"
 
 #include <fmt/format.h>

@@ -1,4 +1,4 @@
-#include "packer/sound/Score.h"
+#include "packer/sound/score/Score.h"
 
 #include <algorithm>
 

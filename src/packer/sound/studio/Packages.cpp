@@ -1,6 +1,6 @@
-#include "packer/sound/Packages.h"
+#include "packer/sound/studio/Packages.h"
 
-#include "packer/sound/Mixer.h"
+#include "packer/sound/studio/Mixer.h"
 #include "platform/audio/ClipPlayer.h"
 #include "platform/base/Exception.h"
 #include "platform/base/Numbers.h"

@@ -1,5 +1,5 @@
-#include "packer/sound/Notation.h"
-#include "packer/sound/Score.h"
+#include "packer/sound/score/Notation.h"
+#include "packer/sound/score/Score.h"
 #include "platform/base/Exception.h"
 
 #include <fmt/format.h>

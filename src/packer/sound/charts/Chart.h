@@ -1,6 +1,6 @@
 #pragma once
 
-#include "packer/sound/Score.h"
+#include "packer/sound/score/Score.h"
 
 #include <array>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "packer/sound/Score.h"
-#include "packer/sound/Signal.h"
+#include "packer/sound/score/Score.h"
+#include "packer/sound/studio/Signal.h"
 
 namespace backline::score {
 

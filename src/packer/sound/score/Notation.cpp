@@ -1,4 +1,4 @@
-#include "packer/sound/Notation.h"
+#include "packer/sound/score/Notation.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "packer/sound/Synthesizer.h"
+#include "packer/sound/studio/Synthesizer.h"
 
 #include <fluidsynth.h>
 

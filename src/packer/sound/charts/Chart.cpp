@@ -1,4 +1,4 @@
-#include "packer/sound/Chart.h"
+#include "packer/sound/charts/Chart.h"
 
 #include <fmt/format.h>
 
