@@ -105,6 +105,8 @@ std::string EncodeSound(std::span<const float> samples, int sampleRate, SoundFor
                  .format = isWave ? SF_FORMAT_WAV | SF_FORMAT_PCM_16 : SF_FORMAT_OGG | SF_FORMAT_VORBIS};
     MemoryFile file;
     SoundHandle handle = file.Open(SFM_WRITE, info);
+    if (double quality = 0.25; !isWave)
+        sf_command(handle.get(), SFC_SET_VBR_ENCODING_QUALITY, &quality, sizeof quality);
     // The Vorbis encoder keeps what it is handed at once on the stack.
     constexpr std::size_t samplesAtOnce = 8192;
     for (std::size_t done = 0; done < samples.size(); done += samplesAtOnce) {
