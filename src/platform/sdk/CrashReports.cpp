@@ -1,5 +1,7 @@
 #include "platform/sdk/CrashReports.h"
 
+#include "platform/reactive/Scheduler.h"
+
 namespace backline::sdk {
 namespace {
 
@@ -7,6 +9,10 @@ constexpr std::size_t MaxBreadcrumbs = 64;
 constexpr std::size_t MaxBreadcrumbLength = 1024;
 
 } // namespace
+
+void CrashReports::CheckDependencies(std::function<void(bool)> done) {
+    Scheduler::Post(std::bind_front(std::move(done), !DependencyFault.Take()));
+}
 
 void CrashReports::SetAttribute(const std::string& key, const std::string& value) {
     const std::scoped_lock lock(_mutex);

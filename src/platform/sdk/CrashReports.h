@@ -1,9 +1,11 @@
 #pragma once
 
 #include "platform/base/Exception.h"
+#include "platform/sdk/Fault.h"
 #include "platform/sdk/Journal.h"
 
 #include <deque>
+#include <functional>
 #include <mutex>
 
 namespace backline::sdk {
@@ -11,6 +13,10 @@ namespace backline::sdk {
 /// Writes reports, each with the attributes and the latest breadcrumbs, to a journal. Thread-safe.
 class CrashReports {
 public:
+    static inline Fault DependencyFault;
+    /// Answers in a later frame whether the device can report at all.
+    static void CheckDependencies(std::function<void(bool available)> done);
+
     explicit CrashReports(std::string_view journal) : _journal(journal) {}
 
     void SetAttribute(const std::string& key, const std::string& value);

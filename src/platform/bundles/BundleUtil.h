@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/bundles/BundleManifest.h"
+#include "platform/net/Http.h"
+
+#include <filesystem>
+
+/// Where bundles live on the device, and how one gets there.
+namespace backline::BundleUtil {
+
+/// For downloads.
+std::filesystem::path GetStorableDirectory();
+std::filesystem::path GetStorableDirectoryForBundle(const BundleInfo& bundleInfo);
+/// For bundles that ship with the game.
+std::filesystem::path GetReadOnlyDirectory();
+/// Where a download of the bundle goes.
+std::filesystem::path GetStorablePath(const BundleInfo& bundleInfo);
+
+/// The bundle's file, when the device has this version of it.
+std::optional<std::filesystem::path> Locate(const BundleInfo& bundleInfo);
+bool Exists(const BundleInfo& bundleInfo);
+
+std::uint32_t Crc32(std::string_view bytes);
+/// A request that stores the bundle, but only when it has the size and the CRC that the manifest promises.
+HttpRequest DownloadRequest(const BundleInfo& bundleInfo, std::string url);
+
+} // namespace backline::BundleUtil
