@@ -12,7 +12,8 @@ float InUnit(double bytes, Progress::UNIT unit) {
 } // namespace
 
 Progress::Progress(std::int64_t totalSize, std::int64_t completedSize)
-    : TotalSize(totalSize), _latest{Clock::UtcNow(), completedSize}, _checkpoint(_latest), _earlierCheckpoint(_latest) {}
+    : TotalSize(totalSize), _latest{Clock::UtcNow(), completedSize}, _checkpoint(_latest), _earlierCheckpoint(_latest) {
+}
 
 void Progress::SetCompletedSize(std::int64_t size) {
     _latest = {Clock::UtcNow(), size};

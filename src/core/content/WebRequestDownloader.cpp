@@ -186,8 +186,9 @@ public:
             const BundleInfo& bundle = _waiting.front();
             Log.Info("dowoloading:{}", UrlOf(bundle));
             Announce(BundleStartMessageData{{bundle}});
-            _running.emplace_front(std::piecewise_construct, std::tie(bundle),
-                                   std::forward_as_tuple(_downloader, BundleUtil::DownloadRequest(bundle, UrlOf(bundle))));
+            _running.emplace_front(
+                std::piecewise_construct, std::tie(bundle),
+                std::forward_as_tuple(_downloader, BundleUtil::DownloadRequest(bundle, UrlOf(bundle))));
         }
     }
 

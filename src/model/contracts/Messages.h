@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/AppPause.h"
 #include "model/contracts/Screens.h"
 #include "model/data/Enums.h"
 #include "platform/base/Exception.h"
@@ -15,10 +16,6 @@ struct RequestRestart {
     backline::LoginMethod LoginMethod{};
 
     static void Send(backline::LoginMethod loginMethod);
-};
-
-struct AppPause {
-    bool IsPaused = false;
 };
 
 enum class ErrorType { None, Billing, GameEvent };

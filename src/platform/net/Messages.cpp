@@ -115,7 +115,9 @@ private:
         };
     }
 
-    void ReadLength() { asio::async_read(_socket, asio::buffer(_length.data(), sizeof _length), Then(&Link::ReadBody)); }
+    void ReadLength() {
+        asio::async_read(_socket, asio::buffer(_length.data(), sizeof _length), Then(&Link::ReadBody));
+    }
 
     void ReadBody() {
         if (_length.value() > _endpoint.MaxMessageSize) {
