@@ -1,0 +1,64 @@
+#pragma once
+
+#include "platform/render/Bitmap.h"
+#include "platform/scene/Asset.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace backline {
+
+class Atlas;
+struct AtlasRegion;
+
+/// How a picture is laid out, in the units in which it was drawn: one unit is one canvas unit.
+struct SpriteShape {
+    glm::vec2 Size{0};
+    /// As a fraction of the size, from the bottom left.
+    glm::vec2 Pivot{0.5f};
+    /// The nine-slice margins: left, bottom, right, top.
+    glm::vec4 Border{0};
+    /// Texture coordinates beyond 0..1 wrap around.
+    bool Repeats = false;
+};
+
+/// A picture that can be drawn. Its pixels are made only when it is, and only as large as it appears.
+class Sprite : public Asset {
+    BACKLINE_TYPE(Asset);
+
+public:
+    static constexpr std::string_view Extension = ".sprite";
+    static std::shared_ptr<Asset> Decode(AssetFile file);
+
+    Sprite(SpriteShape shape, glm::ivec2 pixelSize, std::function<Bitmap()> makePixels);
+
+    /// A resource, or "icon:" and the name of a Material Design icon. Null when there is none.
+    static std::shared_ptr<Sprite> Find(std::string_view path);
+    /// One unit to a pixel.
+    static std::shared_ptr<Sprite> FromBitmap(Bitmap pixels);
+    /// Reads what `Pack` wrote, or a plain PNG or JPEG. Throws Format.
+    static std::shared_ptr<Sprite> Unpack(std::string bytes);
+    /// `picture` is a PNG or a JPEG of any resolution.
+    static std::string Pack(const SpriteShape& shape, std::string_view picture);
+
+    const SpriteShape& Shape() const { return _shape; }
+    glm::vec2 Size() const { return _shape.Size; }
+    glm::ivec2 PixelSize() const { return _pixelSize; }
+
+    /// The copy that suits showing the whole picture `screenSize` pixels large.
+    const AtlasRegion& Place(Atlas& atlas, glm::vec2 screenSize) const;
+
+private:
+    SpriteShape _shape;
+    glm::ivec2 _pixelSize;
+    std::function<Bitmap()> _makePixels;
+    std::uint64_t _id;
+};
+
+template <>
+struct FieldReader<std::shared_ptr<Sprite>> {
+    static void Read(const FieldContext& context, const Markup& markup, std::shared_ptr<Sprite>& sprite);
+};
+
+} // namespace backline

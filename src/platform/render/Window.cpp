@@ -1,0 +1,127 @@
+#include "platform/render/Window.h"
+
+#include "platform/base/Exception.h"
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+
+namespace backline {
+namespace {
+
+[[noreturn]] void Fail(std::string_view what) {
+    Throw(ExceptionType::InvalidOperation, "{}: {}", what, SDL_GetError());
+}
+
+bool IsSet(const char* variable) {
+    const char* value = SDL_getenv(variable);
+    return value && *value;
+}
+
+/// SDL's video subsystem, for a scope.
+class Video {
+public:
+    explicit Video(bool offscreen) {
+        // Left to itself, SDL falls back to drawing off screen, and the game would run unseen.
+        if (offscreen) {
+            SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+            SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        } else if (IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY")) {
+            const char* drivers = !IsSet("WAYLAND_DISPLAY") ? "x11" : IsSet("DISPLAY") ? "x11,wayland" : "wayland";
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers);
+        } else if (!IsSet("SDL_VIDEODRIVER")) {
+            Throw(ExceptionType::InvalidOperation, "no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
+        }
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+            Fail("no display");
+    }
+    Video(const Video&) = delete;
+    ~Video() { SDL_Quit(); }
+};
+
+} // namespace
+
+struct Window::State {
+    explicit State(bool offscreen) : Subsystem(offscreen), Offscreen(offscreen) {}
+
+    bool Has(Uint32 flag) const { return (SDL_GetWindowFlags(Handle.get()) & flag) != 0; }
+
+    Video Subsystem;
+    std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> Handle{nullptr, SDL_DestroyWindow};
+    std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> Context{nullptr, SDL_GL_DeleteContext};
+    bool Offscreen;
+    bool Closed = false;
+};
+
+Window::Window(const WindowOptions& options) : _state(std::make_unique<State>(options.Offscreen)) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                         (options.Fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    _state->Handle.reset(SDL_CreateWindow("Backline", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.Size.x,
+                                          options.Size.y, flags));
+    if (!_state->Handle)
+        Fail("cannot open a window");
+    _state->Context.reset(SDL_GL_CreateContext(_state->Handle.get()));
+    if (!_state->Context)
+        Fail("cannot start OpenGL ES 3");
+    if (!options.Offscreen) {
+        SDL_SetWindowMinimumSize(_state->Handle.get(), 640, 360);
+        SDL_GL_SetSwapInterval(1);
+    }
+}
+
+Window::~Window() = default;
+
+glm::ivec2 Window::Size() const {
+    glm::ivec2 size;
+    SDL_GL_GetDrawableSize(_state->Handle.get(), &size.x, &size.y);
+    return glm::max(size, 1);
+}
+
+bool Window::IsMinimized() const {
+    return _state->Has(SDL_WINDOW_MINIMIZED);
+}
+
+bool Window::HasFocus() const {
+    return _state->Offscreen || _state->Has(SDL_WINDOW_INPUT_FOCUS);
+}
+
+bool Window::WasClosed() const {
+    return _state->Closed;
+}
+
+void Window::PollEvents(const std::function<void(const SDL_Event&)>& handler) {
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        if (event.type == SDL_QUIT) {
+            _state->Closed = true;
+        } else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat) {
+            const bool fullscreen = _state->Has(SDL_WINDOW_FULLSCREEN);
+            SDL_SetWindowFullscreen(_state->Handle.get(), fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        } else {
+            handler(event);
+        }
+    }
+}
+
+Bitmap Window::Capture() const {
+    const glm::ivec2 size = Size();
+    Bitmap pixels(size);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.Data());
+    for (int y = 0; y < size.y / 2; ++y)
+        std::swap_ranges(&pixels.At(0, y), &pixels.At(0, y) + size.x, &pixels.At(0, size.y - 1 - y));
+    return pixels;
+}
+
+void Window::Present() {
+    if (_state->Offscreen)
+        glFinish();
+    else
+        SDL_GL_SwapWindow(_state->Handle.get());
+}
+
+} // namespace backline

@@ -1,0 +1,98 @@
+#include "platform/render/gpu/Atlas.h"
+
+#include "platform/render/Bitmap.h"
+
+namespace backline {
+namespace {
+
+constexpr int PageSide = 2048;
+constexpr int WhiteSide = 4;
+constexpr std::int64_t IdleFrames = 240;
+
+bool SharesAPage(glm::ivec2 size) {
+    return size.x * size.y <= 400 * 400 && size.x <= PageSide / 2 && size.y <= PageSide / 4;
+}
+
+AtlasRegion RegionOf(const GlObject& texture, glm::vec2 textureSize, glm::ivec2 corner, glm::ivec2 size) {
+    return {.Texture = texture.Id(),
+            .From = glm::vec2(corner.x, corner.y + size.y) / textureSize,
+            .To = glm::vec2(corner.x + size.x, corner.y) / textureSize,
+            .Size = size};
+}
+
+} // namespace
+
+std::uint64_t Atlas::NewOwner() {
+    static std::atomic<std::uint64_t> last = 0;
+    return ++last;
+}
+
+const AtlasRegion* Atlas::Find(Key key) {
+    const auto found = _entries.find(key);
+    if (found == _entries.end())
+        return nullptr;
+    found->second.LastDrawn = _frame;
+    return &found->second.Region;
+}
+
+const AtlasRegion& Atlas::Add(Key key, const Bitmap& pixels, bool repeats, glm::ivec2 bearing) {
+    Entry entry{.LastDrawn = _frame};
+    if (!repeats && SharesAPage(pixels.Size())) {
+        entry.Region = AddToPage(pixels);
+    } else {
+        entry.OwnTexture = MakeTexture(pixels.Size(), repeats);
+        Upload(entry.OwnTexture, {}, pixels);
+        entry.Region = RegionOf(entry.OwnTexture, pixels.Size(), {}, pixels.Size());
+    }
+    entry.Region.Bearing = bearing;
+    return _entries.insert_or_assign(key, std::move(entry)).first->second.Region;
+}
+
+AtlasRegion Atlas::White(unsigned preferredTexture) {
+    if (_pages.empty())
+        AddPage();
+    const bool isPage =
+        std::ranges::any_of(_pages, [&](const Page& page) { return page.Texture.Id() == preferredTexture; });
+    const glm::vec2 middle(WhiteSide / 2.0f / PageSide);
+    return {.Texture = isPage ? preferredTexture : _pages.front().Texture.Id(), .From = middle, .To = middle};
+}
+
+void Atlas::BeginFrame() {
+    ++_frame;
+    if (_pagesNeeded == 0)
+        _pagesNeeded = _pages.size();
+    // Pages cannot give single pictures back. Once they hold mostly old ones, starting again is cheaper than growing.
+    if (_pages.size() > _pagesNeeded + 1)
+        Clear();
+    if (_frame % IdleFrames == 0) {
+        std::erase_if(_entries, [&](const auto& item) {
+            return item.second.OwnTexture.Id() != 0 && _frame - item.second.LastDrawn > IdleFrames;
+        });
+    }
+}
+
+void Atlas::Clear() {
+    _entries.clear();
+    _pages.clear();
+    _pagesNeeded = 0;
+}
+
+Atlas::Page& Atlas::AddPage() {
+    Page& page = _pages.emplace_back(Page{MakeTexture(glm::ivec2(PageSide)), ShelfPacker(PageSide)});
+    const Bitmap white(glm::ivec2(WhiteSide), Bitmap::Pixel(255));
+    Upload(page.Texture, *page.Packer.Place(white.Size()), white);
+    return page;
+}
+
+AtlasRegion Atlas::AddToPage(const Bitmap& pixels) {
+    const Bitmap padded = pixels.Padded();
+    for (std::size_t index = 0;; ++index) {
+        Page& page = index < _pages.size() ? _pages[index] : AddPage();
+        if (const auto corner = page.Packer.Place(padded.Size())) {
+            Upload(page.Texture, *corner, padded);
+            return RegionOf(page.Texture, glm::vec2(PageSide), *corner + 1, pixels.Size());
+        }
+    }
+}
+
+} // namespace backline

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "platform/render/gpu/GlObjects.h"
+#include "platform/render/gpu/ShelfPacker.h"
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+namespace backline {
+
+/// Where a picture lies on the GPU. Valid until the frame ends.
+struct AtlasRegion {
+    unsigned Texture = 0;
+    /// Texture coordinates of the picture's bottom left and top right.
+    glm::vec2 From{0};
+    glm::vec2 To{0};
+    glm::ivec2 Size{0};
+    /// For a glyph: pixels from the pen to the picture's bottom left.
+    glm::ivec2 Bearing{0};
+
+    glm::vec2 Map(glm::vec2 uv) const { return From + (To - From) * uv; }
+};
+
+/// Keeps the pictures that are being drawn on the GPU. Sprites and glyphs share a few pages, so that they batch; large
+/// and repeating pictures get textures of their own.
+class Atlas {
+public:
+    /// Owners take their ids from `NewOwner`; the variant tells one owner's pictures apart.
+    struct Key {
+        std::uint64_t Owner = 0;
+        std::uint64_t Variant = 0;
+        bool operator==(const Key&) const = default;
+    };
+
+    static std::uint64_t NewOwner();
+
+    const AtlasRegion* Find(Key key);
+    const AtlasRegion& Add(Key key, const Bitmap& pixels, bool repeats = false, glm::ivec2 bearing = {});
+    /// A white spot for plain colours: on `preferredTexture` if that is a page, so that the batch goes on.
+    AtlasRegion White(unsigned preferredTexture);
+
+    /// Lets go of what has not been drawn for a while.
+    void BeginFrame();
+    /// Only between frames.
+    void Clear();
+
+private:
+    struct Page {
+        GlObject Texture;
+        ShelfPacker Packer;
+    };
+    struct Entry {
+        AtlasRegion Region;
+        GlObject OwnTexture;
+        std::int64_t LastDrawn = 0;
+    };
+    struct Hash {
+        std::size_t operator()(Key key) const { return key.Owner * 0x9E3779B97F4A7C15u ^ key.Variant; }
+    };
+
+    Page& AddPage();
+    AtlasRegion AddToPage(const Bitmap& pixels);
+
+    std::vector<Page> _pages;
+    std::unordered_map<Key, Entry, Hash> _entries;
+    std::int64_t _frame = 0;
+    /// How many pages the first frame after the last clearing needed.
+    std::size_t _pagesNeeded = 0;
+};
+
+} // namespace backline

@@ -1,0 +1,115 @@
+#include "platform/render/text/ShapedText.h"
+
+#include "platform/render/Sprite.h"
+#include "platform/render/text/Fonts.h"
+
+#include <pango/pango.h>
+
+namespace backline {
+namespace {
+
+constexpr float UnitsPerEm = Fonts::ShapingSize * PANGO_SCALE;
+
+int ToUnits(float ems) {
+    constexpr float Widest = 10000;
+    return static_cast<int>(std::ceil(std::clamp(ems, -Widest, Widest) * UnitsPerEm));
+}
+
+void SetAttributes(PangoLayout& layout, const RichText& text, const TextStyle& style) {
+    const std::unique_ptr<PangoAttrList, decltype(&pango_attr_list_unref)> list(pango_attr_list_new(),
+                                                                                pango_attr_list_unref);
+    if (style.LetterSpacing != 0)
+        pango_attr_list_insert(list.get(), pango_attr_letter_spacing_new(ToUnits(style.LetterSpacing)));
+
+    std::size_t begin = 0;
+    for (const RichText::Span& span : text.Spans) {
+        const auto add = [&](PangoAttribute* attribute) {
+            attribute->start_index = begin;
+            attribute->end_index = span.End;
+            pango_attr_list_insert(list.get(), attribute);
+        };
+        if (span.Scale != 1)
+            add(pango_attr_scale_new(span.Scale));
+        if (span.Bold)
+            add(pango_attr_weight_new(PANGO_WEIGHT_BOLD));
+        if (span.Italic)
+            add(pango_attr_style_new(PANGO_STYLE_ITALIC));
+        if (span.Picture) {
+            const glm::vec2 size = span.Picture->Size();
+            const PangoRectangle room{.width = ToUnits(ShapedText::PictureHeight * span.Scale * size.x / size.y)};
+            add(pango_attr_shape_new(&room, &room));
+        }
+        begin = span.End;
+    }
+    pango_layout_set_attributes(&layout, list.get());
+}
+
+PangoLayout& LayOut(const RichText& text, const TextStyle& style, const LineBreaking& breaking) {
+    PangoLayout& layout = Fonts::SharedLayout();
+    pango_layout_set_font_description(&layout, Fonts::FindTypeface(style.Font).Description);
+    pango_layout_set_text(&layout, text.Plain.data(), static_cast<int>(text.Plain.size()));
+    SetAttributes(layout, text, style);
+    pango_layout_set_width(&layout, breaking.Width ? std::max(ToUnits(*breaking.Width), 1) : -1);
+    pango_layout_set_wrap(&layout, breaking.SplitsWords ? PANGO_WRAP_WORD_CHAR : PANGO_WRAP_WORD);
+    pango_layout_set_ellipsize(&layout, breaking.MostLines ? PANGO_ELLIPSIZE_END : PANGO_ELLIPSIZE_NONE);
+    pango_layout_set_height(&layout, -breaking.MostLines.value_or(1));
+    return layout;
+}
+
+/// Appends a run's glyphs, and moves the pen past them.
+void AddRun(std::vector<ShapedText::Glyph>& glyphs, const PangoGlyphItem& run, const RichText& text, float& pen) {
+    const PangoItem& item = *run.item;
+    const bool isEllipsis = item.analysis.flags & PANGO_ANALYSIS_FLAG_IS_ELLIPSIS;
+    const char* letters = text.Plain.data() + item.offset;
+    const long charactersBefore = g_utf8_pointer_to_offset(text.Plain.data(), letters);
+
+    for (int index = 0; index < run.glyphs->num_glyphs; ++index) {
+        const PangoGlyphInfo& info = run.glyphs->glyphs[index];
+        const int cluster = isEllipsis ? 0 : run.glyphs->log_clusters[index];
+        const bool hasInk = item.analysis.font && info.glyph != PANGO_GLYPH_EMPTY &&
+                            !(info.glyph & PANGO_GLYPH_UNKNOWN_FLAG) && (isEllipsis || letters[cluster] != ' ');
+        const float advance = info.geometry.width / UnitsPerEm;
+        glyphs.push_back({
+            .Face = hasInk ? &Fonts::FaceOf(*item.analysis.font) : nullptr,
+            .Index = info.glyph,
+            .Position = {pen + info.geometry.x_offset / UnitsPerEm, -info.geometry.y_offset / UnitsPerEm},
+            .Advance = advance,
+            .Scale = text.SpanAt(item.offset + cluster).Scale,
+            .Byte = item.offset + cluster,
+            .Character = static_cast<int>(charactersBefore + g_utf8_pointer_to_offset(letters, letters + cluster)),
+        });
+        pen += advance;
+    }
+}
+
+} // namespace
+
+void ShapedText::Shape(const RichText& text, const TextStyle& style, const LineBreaking& breaking) {
+    Glyphs.clear();
+    Lines.clear();
+    Size = {};
+    CapHeight = Fonts::FindTypeface(style.Font).CapHeight;
+
+    for (GSList* node = pango_layout_get_lines_readonly(&LayOut(text, style, breaking)); node; node = node->next) {
+        const auto& source = *static_cast<const PangoLayoutLine*>(node->data);
+        Line line{.FirstGlyph = Glyphs.size(),
+                  .FirstByte = source.start_index,
+                  .EndByte = source.start_index + source.length};
+        for (GSList* run = source.runs; run; run = run->next)
+            AddRun(Glyphs, *static_cast<const PangoGlyphItem*>(run->data), text, line.Width);
+        line.EndGlyph = Glyphs.size();
+
+        // The style alone sets a line's height: a fallback font's own would make lines jump.
+        const auto glyphs = GlyphsOf(line);
+        const float scale = glyphs.empty() ? 1 : std::ranges::max(glyphs, {}, &Glyph::Scale).Scale;
+        line.Baseline = Size.y + (style.LineHeight + CapHeight) * scale / 2;
+        Size = {std::max(Size.x, line.Width), Size.y + style.LineHeight * scale};
+        Lines.push_back(line);
+    }
+}
+
+std::span<const ShapedText::Glyph> ShapedText::GlyphsOf(const Line& line) const {
+    return std::span(Glyphs).subspan(line.FirstGlyph, line.EndGlyph - line.FirstGlyph);
+}
+
+} // namespace backline
