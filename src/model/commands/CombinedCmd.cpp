@@ -1,6 +1,6 @@
 #include "model/commands/CombinedCmd.h"
 
-#include "platform/reactive/Scheduler.h"
+#include "core/helpers/MainThread.h"
 
 namespace backline {
 
@@ -18,7 +18,7 @@ void CombinedCmd::Append(CmdPtr command) {
 
 void CombinedCmd::Execute() {
     Notifier.OnStarting();
-    Scheduler::Post(Step([this] { ProcessNext(); }));
+    MainThread::DispatchOnNextFrame(Step([this] { ProcessNext(); }));
 }
 
 void CombinedCmd::ProcessNext() {

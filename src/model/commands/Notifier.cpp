@@ -1,7 +1,7 @@
 #include "model/commands/Notifier.h"
 
+#include "core/helpers/MainThread.h"
 #include "model/commands/CmdBase.h"
-#include "platform/reactive/Scheduler.h"
 
 namespace backline {
 namespace {
@@ -60,12 +60,16 @@ void Notifier::OnFinishing() {
     });
 }
 
+void Notifier::OnFinishingThenOk() {
+    Report([this] {
+        auto ifOk = std::exchange(_ifOk, {});
+        OnFinishing();
+        Drain(ifOk);
+    });
+}
+
 void Notifier::Report(Callback deliver) {
-    auto keepAlive = _cmd.weak_from_this().lock();
-    if (Scheduler::IsMainThread())
-        deliver();
-    else
-        Scheduler::Post([keepAlive, deliver = std::move(deliver)] { deliver(); });
+    MainThread::Dispatch([keepAlive = _cmd.weak_from_this().lock(), deliver = std::move(deliver)] { deliver(); });
 }
 
 } // namespace backline

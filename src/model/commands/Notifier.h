@@ -27,6 +27,8 @@ public:
     void OnOk();
     void OnError(const Exception& error);
     void OnFinishing();
+    /// For a command whose caller must tidy up before its chain moves on.
+    void OnFinishingThenOk();
 
 private:
     void Report(Callback deliver);

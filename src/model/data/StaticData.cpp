@@ -1,5 +1,8 @@
 #include "model/data/StaticData.h"
 
+#include "model/user/AppModel.h"
+#include "model/user/Collectables.h"
+#include "model/user/SagaMap.h"
 #include "platform/base/Global.h"
 #include "platform/base/Json.h"
 
@@ -32,6 +35,11 @@ bool StaticData::HasInstance() {
 
 void StaticData::Init(StaticData data) {
     data.BuildTables();
+
+    const auto user = AppModel::WriteUser();
+    user.SagaMap().Performances = data.Performances;
+    user.SagaMap().MapNodes = data.SagaMapNodes;
+    user.Collectables().HandleStaticDataLoad(data);
     Current() = std::move(data);
 }
 
