@@ -25,8 +25,9 @@ public:
 
     virtual ~ILeaderboardManager() = default;
 
-    virtual void GetLeaderboardAroundPlayer(const std::string& leaderboardId, int maxEntries, const std::string& playerId,
-                                            SuccessCallback success, FailCallback fail) = 0;
+    virtual void GetLeaderboardAroundPlayer(const std::string& leaderboardId, int maxEntries,
+                                            const std::string& playerId, SuccessCallback success,
+                                            FailCallback fail) = 0;
     virtual void GetLeaderboardFromPosition(const std::string& leaderboardId, int startingPosition, int maxEntries,
                                             SuccessCallback success, FailCallback fail) = 0;
 };

@@ -7,7 +7,13 @@
 namespace backline {
 
 enum class AccountMember {
-    UserId, IsLoggedIn, IsNewPlayer, IsPlayerAgreedTheLicense, HasPlayerReviewed, FacebookLinked, GoogleLinked,
+    UserId,
+    IsLoggedIn,
+    IsNewPlayer,
+    IsPlayerAgreedTheLicense,
+    HasPlayerReviewed,
+    FacebookLinked,
+    GoogleLinked,
 };
 
 class AccountReadWrapper : public ObservableProperties<AccountMember> {

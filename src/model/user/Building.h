@@ -21,8 +21,9 @@ public:
     BuildingId GetUnlockedBuilding() const;
 
     /// True for one that is unlocked.
-    std::map<BuildingId, bool> Buildings{
-        {BuildingId::SongLibrary, true}, {BuildingId::PerformersLibrary, true}, {BuildingId::CollectablesLibrary, true}};
+    std::map<BuildingId, bool> Buildings{{BuildingId::SongLibrary, true},
+                                         {BuildingId::PerformersLibrary, true},
+                                         {BuildingId::CollectablesLibrary, true}};
     /// Those whose unlocking the hub has yet to present.
     std::deque<BuildingId> UnlockedBuildings;
 };

@@ -33,7 +33,8 @@ void CollectablesWrapper::HandleLogin(const std::vector<ItemInstance>& items) {
         if (item.ItemClass != ItemClass::Collectable)
             continue;
         try {
-            const bool isUnlocked = ToLower(Trim(GetValueOrDefault(item.CustomData, ItemDataKey::IsUnlocked))) == "true";
+            const bool isUnlocked =
+                ToLower(Trim(GetValueOrDefault(item.CustomData, ItemDataKey::IsUnlocked))) == "true";
             AddCollectable({StaticIdOf(item.ItemId), item.RemainingUses.value_or(0), isUnlocked});
         } catch (const Exception& error) {
             Log.Error("Item with id `{0}` (`{1}`) is broken: {2}", item.ItemId, item.ItemInstanceId, error.ToString());

@@ -108,7 +108,8 @@ CurrencyAmounts InventoryReadWrapper::ChestCurrencyByItemId(const std::string& c
 std::vector<std::string> InventoryReadWrapper::ChestItemIds(const std::string& chestId) const {
     std::vector<std::string> ids;
     const auto add = [&](const std::vector<std::string>& listed) {
-        std::ranges::copy_if(listed, std::back_inserter(ids), [&](const auto& id) { return _catalogItems.contains(id); });
+        std::ranges::copy_if(listed, std::back_inserter(ids),
+                             [&](const auto& id) { return _catalogItems.contains(id); });
     };
     const CatalogItem* chest = _catalogItems.Find(chestId);
     if (chest && chest->Container)
@@ -167,7 +168,8 @@ void InventoryWrapper::AddItemsToInventory(const std::vector<ItemInstance>& inst
 
 void InventoryWrapper::AddInstance(const ItemInstance& instance) {
     if (instance.ItemClass == ItemClass::Performer) {
-        AddPerformer({StaticIdOf(instance.ItemId), CustomNumber(instance, ItemDataKey::Xp, 0), instance.ItemInstanceId});
+        AddPerformer(
+            {StaticIdOf(instance.ItemId), CustomNumber(instance, ItemDataKey::Xp, 0), instance.ItemInstanceId});
     } else if (instance.ItemClass == ItemClass::Song) {
         AddSong(std::make_shared<Song>(StaticIdOf(instance.ItemId), CustomNumber(instance, ItemDataKey::Level, 1),
                                        instance.ItemInstanceId, CustomNumber(instance, ItemDataKey::Fuel, 0)));

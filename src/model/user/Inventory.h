@@ -43,7 +43,14 @@ struct FuseSongOffer {
 };
 
 enum class InventoryMember {
-    Items, Performers, Songs, GachaTickets, SongLibraryLevel, Currency, CatalogItems, PerformerShardAmounts,
+    Items,
+    Performers,
+    Songs,
+    GachaTickets,
+    SongLibraryLevel,
+    Currency,
+    CatalogItems,
+    PerformerShardAmounts,
     LastDailyChestOpenedTime,
 };
 

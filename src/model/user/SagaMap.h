@@ -12,7 +12,13 @@ namespace backline {
 class UserReadGuard;
 
 enum class SagaMapMember {
-    MapNodes, Performances, PerformancesProgress, HighScore, SeenStarCountsPerNode, SeenNodeUnlocks, SeenGroupUnlocks,
+    MapNodes,
+    Performances,
+    PerformancesProgress,
+    HighScore,
+    SeenStarCountsPerNode,
+    SeenNodeUnlocks,
+    SeenGroupUnlocks,
 };
 
 /// The world map and how far the player has come on it. `SagaMapHelpers` has its rules.

@@ -73,7 +73,8 @@ bool IsNodeLocked(const UserReadGuard& user, int nodeId) {
         return true;
 
     const auto previous = std::ranges::find(sagaMap.MapNodes, node.UnlockOrder - 1, &SagaMapNode::UnlockOrder);
-    return previous != sagaMap.MapNodes.end() && GetStarCountForNode(sagaMap, previous->Id) < node.StarUnlockRequirement;
+    return previous != sagaMap.MapNodes.end() &&
+           GetStarCountForNode(sagaMap, previous->Id) < node.StarUnlockRequirement;
 }
 
 bool IsGroupLocked(const UserReadGuard& user, int groupId) {
@@ -103,7 +104,8 @@ std::vector<PerformanceSummary> GetPerformanceSummariesForGroup(const UserReadGu
     std::vector<PerformanceSummary> summaries;
     for (const auto& [name, difficulty] : EnumEntries<PerformanceDifficulty>) {
         if (const auto id = group.PerformanceId(difficulty))
-            summaries.push_back({GetStarCountForPerformance(user.SagaMap(), *id), MaxStars(*id), difficulty, *id, isLocked});
+            summaries.push_back(
+                {GetStarCountForPerformance(user.SagaMap(), *id), MaxStars(*id), difficulty, *id, isLocked});
         else
             summaries.push_back({.Difficulty = difficulty, .IsLocked = true});
     }

@@ -29,7 +29,8 @@ bool TutorialReadWrapper::IsCompleted(TutorialName tutorial) const {
 bool TutorialReadWrapper::IsArmed(TutorialName tutorial) const {
     if (!IsEnabled)
         return false;
-    return _forcePlayedTutorials.contains(tutorial) || (AllDependenciesAreCompleted(tutorial) && !IsCompleted(tutorial));
+    return _forcePlayedTutorials.contains(tutorial) ||
+           (AllDependenciesAreCompleted(tutorial) && !IsCompleted(tutorial));
 }
 
 bool TutorialReadWrapper::AllDependenciesAreCompleted(TutorialName tutorial) const {

@@ -12,9 +12,14 @@ class TutorialReadWrapper : public ObservableProperties<WholeArea> {
 public:
     static constexpr int FirstConcertSongId = 1;
     /// In the order in which a new player meets them.
-    static constexpr std::array ListOfAllTutorials{
-        TutorialName::Flashback, TutorialName::FirstConcert, TutorialName::SecondConcert, TutorialName::FlickGesture,
-        TutorialName::SecondConcertHandOff, TutorialName::PerformerUpgrade, TutorialName::SongSelect, TutorialName::Gacha};
+    static constexpr std::array ListOfAllTutorials{TutorialName::Flashback,
+                                                   TutorialName::FirstConcert,
+                                                   TutorialName::SecondConcert,
+                                                   TutorialName::FlickGesture,
+                                                   TutorialName::SecondConcertHandOff,
+                                                   TutorialName::PerformerUpgrade,
+                                                   TutorialName::SongSelect,
+                                                   TutorialName::Gacha};
 
     bool IsCompleted(TutorialName tutorial) const;
     /// Whether it should play now.

@@ -43,7 +43,8 @@ private:
 UserReadGuard::UserReadGuard(User& user, std::chrono::milliseconds timeout)
     : _user(user), _ownsLock(Global<UserLock>().Acquire(timeout)) {
     if (!_ownsLock)
-        Log.Warn("UserReadGuard was opened twice within the same thread. Consider passing reference to the UserReadGuard instead.");
+        Log.Warn("UserReadGuard was opened twice within the same thread. Consider passing reference to the "
+                 "UserReadGuard instead.");
 }
 
 UserReadGuard::~UserReadGuard() {
@@ -51,9 +52,13 @@ UserReadGuard::~UserReadGuard() {
         Global<UserLock>().Release();
 }
 
-#define BACKLINE_USER_AREA(Area) \
-    const Area##ReadWrapper& UserReadGuard::Area() const { return _user.Area; } \
-    Area##Wrapper& UserWriteGuard::Area() const { return _user.Area; }
+#define BACKLINE_USER_AREA(Area)                                                                                       \
+    const Area##ReadWrapper& UserReadGuard::Area() const {                                                             \
+        return _user.Area;                                                                                             \
+    }                                                                                                                  \
+    Area##Wrapper& UserWriteGuard::Area() const {                                                                      \
+        return _user.Area;                                                                                             \
+    }
 
 BACKLINE_USER_AREA(Account)
 BACKLINE_USER_AREA(Inventory)

@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <thread>
+#include <unistd.h>
 
 namespace backline::sdk {
 namespace {
@@ -43,6 +44,10 @@ std::string Device::SystemLanguage() {
 
 int Device::ProcessorCount() {
     return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+}
+
+int Device::SystemMemorySize() {
+    return static_cast<int>(sysconf(_SC_PHYS_PAGES) * sysconf(_SC_PAGESIZE) >> 20);
 }
 
 Vibrator& Vibrator::Instance() {

@@ -19,6 +19,12 @@ std::string UniqueId();
 /// The English name of the locale's language ("French"), or "Unknown".
 std::string SystemLanguage();
 int ProcessorCount();
+/// In megabytes.
+int SystemMemorySize();
+/// As on a phone, the graphics share the system's memory.
+inline int GraphicsMemorySize() {
+    return SystemMemorySize() / 2;
+}
 
 } // namespace Device
 
