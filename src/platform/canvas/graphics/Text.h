@@ -1,0 +1,61 @@
+#pragma once
+
+#include "platform/canvas/graphics/Graphic.h"
+#include "platform/render/text/TextLayout.h"
+
+namespace backline {
+
+/// A text inside its rectangle's padding. It wraps, then shrinks to `MinSize`, then ends in an ellipsis.
+/// `TextLayout` lists the tags that it may hold.
+class Text : public Graphic {
+    BACKLINE_TYPE(Graphic);
+
+public:
+    Text();
+
+    float Outline = 0;
+    backline::Color OutlineColor = backline::Color::Black();
+    backline::Color Shadow = backline::Color::Clear();
+    glm::vec2 ShadowOffset{0, -3};
+    /// For a typewriter: how many characters show. A fraction fades the next one in; below 0, all show.
+    float VisibleCharacters = -1;
+
+    const std::string& Value() const { return _value; }
+    void SetValue(std::string_view value);
+    /// The font size.
+    float Size() const { return _style.Size; }
+    void SetSize(float size) { Change(_style.Size, size); }
+    void SetMinSize(float size) { Change(_style.MinSize, size); }
+    void SetFont(const std::string& font) { Change(_style.Font, font); }
+    void SetAlign(Anchors align);
+    void SetLineHeight(float factor) { Change(_style.LineHeight, factor); }
+    void SetLetterSpacing(float factor) { Change(_style.LetterSpacing, factor); }
+    void SetWrap(bool wrap) { Change(_style.Wrap, wrap); }
+    void SetUppercase(bool uppercase) { Change(_style.Uppercase, uppercase); }
+    /// Off for what a player typed.
+    void SetRichText(bool rich) { Change(_style.RichText, rich); }
+
+    /// Without its tags.
+    int CharacterCount() { return Shaped().CharacterCount(); }
+    TextLayout& Shaped();
+
+    float ContentWidth() override;
+    float ContentHeight(float width) override;
+    bool CanShrink() const override { return true; }
+    void Draw(Painter& painter) override;
+
+private:
+    template <class T>
+    void Change(T& field, const T& value) {
+        if (field != value) {
+            field = value;
+            MarkDirty();
+        }
+    }
+
+    std::string _value;
+    TextStyle _style;
+    TextLayout _shaped;
+};
+
+} // namespace backline

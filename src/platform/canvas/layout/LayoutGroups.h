@@ -1,0 +1,107 @@
+#pragma once
+
+#include "platform/canvas/CanvasElement.h"
+
+namespace backline {
+
+/// Places its object's children, but for the floating ones, inside the padding.
+class LayoutGroup : public CanvasElement {
+    BACKLINE_TYPE(CanvasElement);
+
+public:
+    void SetSpacing(glm::vec2 spacing);
+    /// Where the children go when they leave room. Across a row or column, a child's own anchor comes first.
+    void SetAlign(Anchors align);
+
+    virtual SizeMode AutoMode(int axis) const = 0;
+    virtual void Arrange(const Rect& area) = 0;
+
+protected:
+    explicit LayoutGroup(glm::vec2 align) : _align(align) {}
+
+    struct Cell {
+        LayoutRect* Child = nullptr;
+        glm::vec2 Size{0};
+    };
+
+    /// One for each child that it places, in a buffer that the next call overwrites.
+    std::span<Cell> Cells();
+    /// Puts a child inside `room`, keeping its margin.
+    void PlaceIn(const Cell& cell, const Rect& room) const;
+
+    glm::vec2 _spacing{0};
+    glm::vec2 _align;
+
+private:
+    std::vector<Cell> _cells;
+};
+
+/// Children one after another. Those that fill share what the others leave; texts give way when there is too little.
+class LinearLayout : public LayoutGroup {
+    BACKLINE_TYPE(LayoutGroup);
+
+public:
+    SizeMode AutoMode(int axis) const override { return axis == _axis ? SizeMode::Fit : SizeMode::Fill; }
+    float ContentWidth() override;
+    float ContentHeight(float width) override;
+    void Arrange(const Rect& area) override;
+
+protected:
+    LinearLayout(int axis, glm::vec2 align) : LayoutGroup(align), _axis(axis) {}
+
+private:
+    /// What the cells need along an axis, with their margins and the gaps between them.
+    float Extent(std::span<const Cell> cells, int axis) const;
+    void SolveWidths(std::span<Cell> cells, float room) const;
+    void SolveHeights(std::span<Cell> cells, float room) const;
+    void ShareRoom(std::span<Cell> cells, float room) const;
+
+    int _axis;
+};
+
+/// From left to right.
+class Row : public LinearLayout {
+    BACKLINE_TYPE(LinearLayout);
+
+public:
+    Row() : LinearLayout(0, {0, 0.5f}) {}
+};
+
+/// From top to bottom.
+class Column : public LinearLayout {
+    BACKLINE_TYPE(LinearLayout);
+
+public:
+    Column() : LinearLayout(1, {0.5f, 1}) {}
+};
+
+/// Equal cells, row by row.
+class Grid : public LayoutGroup {
+    BACKLINE_TYPE(LayoutGroup);
+
+public:
+    Grid() : LayoutGroup({0, 1}) {}
+
+    /// With a width of 0, the columns share the grid's width.
+    void SetCell(glm::vec2 size);
+    /// 0: as many as fit.
+    void SetColumns(int count);
+    /// Above 0, it has that many rows and is filled column by column, for scrolling sideways.
+    void SetRows(int count);
+
+    SizeMode AutoMode(int) const override { return SizeMode::Fill; }
+    float ContentWidth() override;
+    float ContentHeight(float width) override;
+    void Arrange(const Rect& area) override;
+
+private:
+    /// Columns and rows.
+    glm::ivec2 Shape(float width);
+    glm::vec2 Extent(glm::ivec2 shape, glm::vec2 cell) const;
+
+    glm::vec2 _cell{100};
+    int _columns = 0;
+    int _rows = 0;
+};
+
+} // namespace backline
