@@ -3,6 +3,7 @@
 #include "platform/animation/Ease.h"
 #include "platform/base/Numbers.h"
 #include "platform/reactive/Subscription.h"
+#include "platform/scene/Color.h"
 
 #include <glm/glm.hpp>
 
@@ -87,6 +88,8 @@ private:
         glm::dvec4 wide(0);
         if constexpr (std::is_arithmetic_v<T>) {
             wide.x = value;
+        } else if constexpr (std::is_same_v<T, Color>) {
+            wide = value.ToVector();
         } else {
             for (int i = 0; i < T::length(); ++i)
                 wide[i] = value[i];
@@ -101,6 +104,8 @@ private:
                 set(static_cast<T>(RoundToInt(wide.x)));
             else if constexpr (std::is_arithmetic_v<T>)
                 set(static_cast<T>(wide.x));
+            else if constexpr (std::is_same_v<T, Color>)
+                set(Color{float(wide.r), float(wide.g), float(wide.b), float(wide.a)});
             else
                 set(T(glm::vec4(wide)));
         };

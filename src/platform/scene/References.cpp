@@ -43,6 +43,8 @@ std::function<void(ValueRef)> ReadCall(const FieldContext& context, const Markup
     if (!argument.empty()) {
         if (!operation->BindArgument)
             markup.Fail(fmt::format("{} takes no argument that XML can give", call));
+        if (auto* checker = context.Check ? dynamic_cast<IChecksWiredCalls*>(target.Get()) : nullptr)
+            checker->ExpectCall(call.substr(dot + 1), markup.Piece(argument));
         return [target, bound = operation->BindArgument(context, markup.Piece(argument))](ValueRef) {
             if (target)
                 bound(*target);
