@@ -1,4 +1,5 @@
 #include "concert/level/MetreHelpers.h"
+#include "concert/level/RhythmGameStartInfo.h"
 #include "platform/base/Json.h"
 
 #include <gmock/gmock.h>
@@ -67,6 +68,24 @@ TEST(LevelFile, OutsideTheGridsLimitsIsRefusedWithTheReason) {
         EXPECT_THAT([&] { RhythmGameLevelInfo::Parse(refused.first); },
                     testing::ThrowsMessage<Exception>(testing::HasSubstr(refused.second)));
     }
+}
+
+TEST(StartRecord, SurvivesTheWireButNotWithoutALevel) {
+    const RhythmGameStartInfo sent{
+        .LevelInfo = RhythmGameLevelInfo::New(6),
+        .Performers = {std::make_shared<Performer>(9, 120, "abc")},
+        .GestureWeights = {{{RhythmGameGesture::Flick, 2}}},
+        .BeatIndex = 3,
+    };
+    const std::string wire = ToJson(sent);
+    EXPECT_THAT(wire, testing::HasSubstr(R"("GestureWeights":{"Flick":2)"));
+    EXPECT_THAT(wire, testing::Not(testing::HasSubstr("BattlePerformance")));
+
+    const auto received = FromJson<RhythmGameStartInfo>(wire);
+    EXPECT_EQ(received.LevelInfo, sent.LevelInfo);
+    ASSERT_EQ(received.Performers.size(), 1u);
+    EXPECT_EQ(received.Performers[0]->Xp(), 120);
+    EXPECT_THROW(FromJson<RhythmGameStartInfo>(R"({"SongId":1})"), Exception);
 }
 
 } // namespace
