@@ -1,0 +1,97 @@
+#include "model/client/AppFunctionCmd.h"
+
+#include "core/settings/ClientVersionHelper.h"
+#include "model/client/CommandsQueue.h"
+#include "model/client/FunctionEnvelope.h"
+#include "model/contracts/Messages.h"
+#include "model/telemetry/TelemetryCmds.h"
+#include "platform/base/Crypto.h"
+#include "platform/base/Log.h"
+#include "platform/base/TypeName.h"
+#include "platform/reactive/Scheduler.h"
+#include "platform/sdk/backend/BackendClient.h"
+
+namespace backline {
+namespace {
+
+constexpr Logger Log{"AppFunctionCmd"};
+constexpr int BadRequest = 400;
+
+} // namespace
+
+void FunctionCmdBase::InitRequest(std::string functionName, std::string inputJson) {
+    _functionName = std::move(functionName);
+    _payload = ToJson(ServerParams{ClientVersionHelper::GetFeatureVersion(), {std::move(inputJson)}});
+    _requestId = RandomHex(16);
+}
+
+void FunctionCmdBase::Execute() {
+    CommandsQueue::Enqueue(shared_from_this());
+}
+
+void FunctionCmdBase::ExecuteImmediately() {
+    Notifier.OnStarting();
+    Step([this] { Attempt(); })();
+}
+
+void FunctionCmdBase::Attempt() {
+    if (Starting() == CommandProgress::Stop) {
+        Skip();
+        return Succeed();
+    }
+
+    Log.Info("Calling {}, payload: {}", _functionName, _payload);
+    BeforeSend();
+    PlayFabCloudScriptAPI::ExecuteFunction({_functionName, _payload, _requestId},
+                                           Step([this](const ExecuteFunctionResult& result) { HandleResult(result); }),
+                                           Step([this](const PlayFabError& error) { HandleError(error); }));
+}
+
+void FunctionCmdBase::HandleResult(const ExecuteFunctionResult& result) {
+    if (result.FunctionResultTooLarge) {
+        Log.Error("result.FunctionResultTooLarge -> This can happen if you exceed the limit that can be returned from "
+                  "an Azure Function, See PlayFab Limits Page for details.");
+        return Fail(FailureText("FunctionResultTooLarge"));
+    }
+
+    Log.Info("'{0}' function took '{1}' ms to complete", _functionName, result.ExecutionTimeMilliseconds);
+    Log.Info("[{0}] Response: {1}", _functionName, result.FunctionResult.Text);
+    const auto reply = TryFromJson<ServerResult>(result.FunctionResult.Text);
+    if (!reply || !reply->Code)
+        Throw(ExceptionType::Format, "{}", FailureText("The reply cannot be read"));
+
+    if (reply->Code == ServerResult::Ok) {
+        Accept(reply->Result);
+        Succeed();
+    } else {
+        Refuse(*reply->Code, reply->Result);
+        Fail(std::to_string(*reply->Code));
+    }
+}
+
+void FunctionCmdBase::HandleError(const PlayFabError& error) {
+    const std::string failure = FailureText(error.ErrorMessage + " , Report: " + error.GenerateErrorReport());
+    RunCmd<SendFunctionFailedEventCmd>(failure);
+
+    if (error.HttpCode == BadRequest)
+        RetryCount = 0;
+    if (RetryCount > 0) {
+        Log.Info("Retrying command {0}, function: {1}. Attempts left: {2}, delay: {3}", TypeName(typeid(*this)),
+                 _functionName, RetryCount, DefaultRetryDelay);
+        --RetryCount;
+        Scheduler::Timer(DefaultRetryDelay, Step([this] { ExecuteImmediately(); })).Detach();
+        return;
+    }
+
+    Fail(failure);
+    RunIsolated([this] { UndoTransaction(); });
+    if (!ErrorsAreMuted())
+        ErrorReceived::Send(ErrorType::GameEvent,
+                            Exception(fmt::format("{0}: {1}", error.HttpCode, error.ErrorMessage)));
+}
+
+std::string FunctionCmdBase::FailureText(std::string_view reason) const {
+    return fmt::format("Function: {}, Data: {}, Error: {}", _functionName, _payload, reason);
+}
+
+} // namespace backline

@@ -1,0 +1,113 @@
+#pragma once
+
+#include "model/commands/CmdBase.h"
+#include "platform/base/Json.h"
+
+namespace backline {
+
+struct ExecuteFunctionResult;
+struct PlayFabError;
+
+struct EmptyInput {
+    void MapJson(JsonMap&) {}
+};
+
+/// The part of `AppFunctionCmd` that does not depend on its records. A refusal is reported as an error whose message is
+/// the reply's code. A transport failure is retried once, under the same request id, so that nothing is paid twice.
+class FunctionCmdBase : public CmdBase {
+public:
+    static constexpr int DefaultRetryCount = 1;
+    static constexpr double DefaultRetryDelay = 1;
+
+    /// Joins the `CommandsQueue`.
+    void Execute() override;
+    void ExecuteImmediately() final;
+
+    int RetryCount = DefaultRetryCount;
+
+protected:
+    void InitRequest(std::string functionName, std::string inputJson);
+
+    /// These two run before every attempt, the retry too.
+    virtual CommandProgress Starting() { return CommandProgress::Proceed; }
+    virtual void BeforeSend() {}
+    virtual void OnSuccess() {}
+    virtual void OnError(int /*code*/) {}
+    /// After the last transport failure has been reported.
+    virtual void UndoTransaction() {}
+
+    virtual void Attempt();
+    virtual void HandleError(const PlayFabError& error);
+
+private:
+    virtual void Skip() {}
+    virtual void Accept(const std::optional<std::string>& /*output*/) { OnSuccess(); }
+    virtual void Refuse(int code, const std::optional<std::string>& /*output*/) { OnError(code); }
+
+    void HandleResult(const ExecuteFunctionResult& result);
+    std::string FailureText(std::string_view reason) const;
+
+    std::string _functionName;
+    std::string _payload;
+    std::string _requestId;
+};
+
+/// A call of one of the game's backend functions, with its input record and, where it has them, its output records.
+template <class TInput = EmptyInput, class TOutput = void, class TFailOutput = TOutput>
+class AppFunctionCmd : public AppFunctionCmd<TInput> {
+public:
+    /// Empty until the call has succeeded.
+    std::optional<TOutput> Result;
+    /// What a refusal carried.
+    std::optional<TFailOutput> FailResult;
+
+protected:
+    using FunctionCmdBase::OnError;
+    using FunctionCmdBase::OnSuccess;
+
+    /// Also runs for a call that `Starting` skipped, with `Result` or else a default record.
+    virtual void OnSuccess(const TOutput&) { OnSuccess(); }
+    virtual void OnError(int code, const std::optional<TFailOutput>&) { OnError(code); }
+
+private:
+    void Skip() final { OnSuccess(Result.value_or(TOutput{})); }
+
+    void Accept(const std::optional<std::string>& output) final {
+        Result = FromJson<std::optional<TOutput>>(output.value_or("null"));
+        if (!Result)
+            Throw(ExceptionType::Format, "The backend function succeeded without its output");
+        OnSuccess(*Result);
+    }
+
+    void Refuse(int code, const std::optional<std::string>& output) final {
+        FailResult = TryFromJson<TFailOutput>(output.value_or("null"));
+        OnError(code, FailResult);
+    }
+};
+
+template <class TInput>
+class AppFunctionCmd<TInput, void, void> : public FunctionCmdBase {
+protected:
+    /// For the constructor.
+    void Init(std::string functionName, const TInput& data = {}) { InitRequest(std::move(functionName), ToJson(data)); }
+};
+
+/// A function that edits the player's data ahead of each attempt, and takes the edit back when the attempt is lost.
+template <class TInput>
+class GameCmd : public AppFunctionCmd<TInput> {
+protected:
+    virtual void PreEdit() {}
+    virtual void Undo() {}
+
+    void Attempt() override {
+        PreEdit();
+        FunctionCmdBase::Attempt();
+    }
+
+    void HandleError(const PlayFabError& error) override {
+        Undo();
+        FunctionCmdBase::HandleError(error);
+    }
+};
+
+} // namespace backline

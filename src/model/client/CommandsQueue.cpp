@@ -1,0 +1,46 @@
+#include "model/client/CommandsQueue.h"
+
+#include "core/helpers/MainThread.h"
+#include "model/contracts/Messages.h"
+#include "platform/base/Global.h"
+#include "platform/base/Log.h"
+
+#include <deque>
+
+namespace backline::CommandsQueue {
+namespace {
+
+constexpr Logger Log{"CommandsQueue"};
+
+struct Queue {
+    std::deque<CmdPtr> Requests;
+    bool IsExecuting = false;
+
+    void ExecuteNext() {
+        const auto overlay = Requests.size() >= 2 ? OverlayStatus::Visible : OverlayStatus::Hidden;
+        RunIsolated([&] { OverlayStatusChanged::Send(overlay); });
+        if (IsExecuting || Requests.empty())
+            return;
+
+        IsExecuting = true;
+        const CmdPtr command = std::move(Requests.front());
+        Requests.pop_front();
+        command->IfFinishing([] { Global<Queue>().MoveToNextCommand(); });
+        MainThread::DispatchOnNextFrame([command] { command->ExecuteImmediately(); });
+    }
+
+    void MoveToNextCommand() {
+        Log.Info("Finished executing game command. Queue count: {}", Requests.size());
+        IsExecuting = false;
+        ExecuteNext();
+    }
+};
+
+} // namespace
+
+void Enqueue(CmdPtr command) {
+    Global<Queue>().Requests.push_back(std::move(command));
+    Global<Queue>().ExecuteNext();
+}
+
+} // namespace backline::CommandsQueue

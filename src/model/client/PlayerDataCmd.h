@@ -1,0 +1,15 @@
+#pragma once
+
+#include "model/commands/CmdBase.h"
+
+namespace backline {
+
+/// The base of the commands that write one key of the backend's player data, at once and without a retry.
+class PlayerDataCmd : public CmdBase {
+protected:
+    /// Reports starting and, when the backend has answered, the outcome. The failure's line gets the reason appended.
+    void Write(const std::string& key, const std::string& value, std::string successLine, std::string failureLine);
+    virtual void OnWritten() {}
+};
+
+} // namespace backline

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "model/leaderboards/ILeaderboardManager.h"
+
+#include <map>
+#include <optional>
+
+namespace backline {
+
+/// Leaderboards of generated rivals, among whom the player stands with the saved battle score. Answers inside the call.
+class TestLeaderboardManager : public ILeaderboardManager {
+public:
+    static constexpr int TotalEntries = 2000;
+    static constexpr int MaxScore = 10'000;
+
+    /// A player who is not on the board gets one row, at position 0 with no score.
+    void GetLeaderboardAroundPlayer(const std::string& leaderboardId, int maxEntries, const std::string& playerId,
+                                    SuccessCallback success, FailCallback fail) override;
+    void GetLeaderboardFromPosition(const std::string& leaderboardId, int startingPosition, int maxEntries,
+                                    SuccessCallback success, FailCallback fail) override;
+
+private:
+    /// Makes it on first use, and moves the player's row to the score of the moment.
+    const std::vector<LeaderboardEntry>& Board(const std::string& leaderboardId);
+
+    struct GeneratedBoard {
+        std::vector<LeaderboardEntry> Rows;
+        /// Where the player's row is, if there is one.
+        std::optional<std::ptrdiff_t> PlayerRow;
+    };
+
+    std::map<std::string, GeneratedBoard> _boards;
+};
+
+} // namespace backline

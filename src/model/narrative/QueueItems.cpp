@@ -1,0 +1,29 @@
+#include "model/narrative/QueueItems.h"
+
+#include "core/helpers/EnumHelper.h"
+#include "model/narrative/NarrativeCmds.h"
+#include "model/user/AppModel.h"
+#include "model/user/Tutorial.h"
+#include "platform/base/ServiceContainer.h"
+#include "platform/scene/Scenes.h"
+
+namespace backline {
+
+bool NarrativeQueueItem::IsAllowedToShow() const {
+    return HasFlag(_segment.AppLocation, Enum<AppLocations>::Get(Scenes::ActiveName()));
+}
+
+void NarrativeQueueItem::Show() {
+    RunCmd<ShowNarrativeSegmentCmd>(_segment, _tutorial, _tutorialStep);
+}
+
+bool StoreOfferQueueItem::IsAllowedToShow() const {
+    return Enum<GameScene>::Get(Scenes::ActiveName()) == _location &&
+           AppModel::ReadUser().Tutorial().IsCompleted(TutorialName::SongSelect);
+}
+
+void StoreOfferQueueItem::Show() {
+    Resolve<IForms>().Open(FormType::StoreOfferForm);
+}
+
+} // namespace backline
