@@ -57,6 +57,18 @@ void PackSongFile(Pack& pack, const fs::path& source, const std::string& studioK
     }
 }
 
+/// Templates play a built-in event through its channel asset, so naming a sound that does not exist fails the build.
+void WriteChannels(Pack& pack, const SoundPackage& package) {
+    for (const SoundBank& bank : package.Banks) {
+        for (const SoundEvent& event : bank.Events) {
+            if (std::ranges::count(event.Layers, "", &SoundLayer::MediaName) > 0)
+                continue;
+            pack.Write(fmt::format("resources/GameEvents/Audio/AudioEvents/{}.xml", event.Name),
+                       fmt::format("<AudioEvent WwiseAudioEvent=\"{}\"/>\n", event.Name));
+        }
+    }
+}
+
 void PackBuiltInSounds(Pack& pack, const std::string& studioKey) {
     std::string key = studioKey;
     std::vector<Score> pieces;
@@ -66,6 +78,7 @@ void PackBuiltInSounds(Pack& pack, const std::string& studioKey) {
         key += text;
     }
     pack.Produce(ShippingPackage, key, [&] { return PackShipping(pieces).Write(); });
+    WriteChannels(pack, SoundPackage::Read(ReadFile(pack.Output() / ShippingPackage)));
 }
 
 void PackSound(Pack& pack) {
