@@ -80,6 +80,7 @@ void ClipPlayer::Start() {
     _source->Rewind();
     _source->SetOffset(_startTime);
     AudioSource::Play(std::array{&*_source});
+    _playhead.Reset();
     _isStarted = true;
 }
 
@@ -97,7 +98,7 @@ bool ClipPlayer::IsPlaying() const {
 
 float ClipPlayer::Time() const {
     if (IsPlaying())
-        return std::max(_startTime, static_cast<float>(_source->HeardOffset()));
+        return std::max(_startTime, static_cast<float>(_playhead.Follow(_source->HeardOffset())));
     return _isStarted ? 0 : _startTime;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/audio/AudioDevice.h"
+#include "platform/audio/Playhead.h"
 #include "platform/audio/SoundFile.h"
 
 #include <filesystem>
@@ -50,6 +51,7 @@ private:
     std::shared_ptr<AudioDevice> _device = AudioDevice::Acquire();
     std::shared_ptr<const Clip> _clip;
     std::optional<AudioSource> _source;
+    mutable Playhead _playhead;
     float _startTime = 0; ///< Where it was paused, or where it last started from.
     bool _isStarted = false;
     float _volume = 1;

@@ -21,8 +21,7 @@ float GainOf(const SoundLayer& layer, const SoundParameters& parameters) {
     if (layer.Gains.size() < 2)
         return 1;
     const float position = ValueOf(parameters, layer.Parameter, 0) * static_cast<float>(layer.Gains.size() - 1);
-    const auto below =
-        std::min(static_cast<std::size_t>(std::max(0, RoundToInt(std::floor(position)))), layer.Gains.size() - 2);
+    const auto below = std::min(static_cast<std::size_t>(position), layer.Gains.size() - 2);
     return std::lerp(layer.Gains[below], layer.Gains[below + 1], position - static_cast<float>(below));
 }
 
@@ -105,7 +104,7 @@ void SoundInstance::Follow(float deltaTime) {
         CueStreams(std::max(first.HeardTime(), _heardTime + deltaTime));
         SetRunning(true);
     }
-    _heardTime = first.HeardTime();
+    _heardTime = _playhead.Follow(first.HeardTime());
 
     // A callback may stop or move this very instance.
     while (_callback && !IsStopping() && !_pendingSeek) {
@@ -129,6 +128,7 @@ void SoundInstance::CueStreams(double seconds) {
 void SoundInstance::SetRunning(bool isRunning) {
     if (std::exchange(_isRunning, isRunning) == isRunning)
         return;
+    _playhead.Reset();
     std::vector<AudioSource*> sources;
     for (Layer& layer : _layers)
         sources.push_back(&layer.Stream.Source());

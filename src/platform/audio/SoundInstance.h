@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/audio/Fade.h"
+#include "platform/audio/Playhead.h"
 #include "platform/audio/SoundPackage.h"
 #include "platform/audio/SoundStream.h"
 
@@ -62,6 +63,7 @@ private:
     Fader _muting;
     std::optional<double> _pendingSeek = 0.0;
     bool _isRunning = false;
+    Playhead _playhead;
     double _heardTime = 0;
     std::size_t _nextCue = 0;
 };
