@@ -22,6 +22,8 @@ public:
     virtual bool TakesTouches() const { return false; }
     /// False leaves pointer and drag events to the handlers further up, even if this element is one.
     virtual bool HandlesPointers() const { return true; }
+    /// True when touches go through the object and everything below it.
+    virtual bool PassesTouches() const { return false; }
     /// True when neither the object nor anything below it shows or takes touches.
     virtual bool HidesAll() const { return false; }
 

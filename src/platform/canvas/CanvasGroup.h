@@ -15,6 +15,7 @@ public:
     bool BlocksRaycasts = true;
 
     bool HidesAll() const override { return Alpha <= 0; }
+    bool PassesTouches() const override { return !BlocksRaycasts; }
     void Prepare(Painter& painter) override;
 };
 

@@ -93,13 +93,14 @@ public:
     const Insets& Margin() const { return _margin; }
     void SetMargin(Insets margin);
     void SetPadding(Insets padding);
-    void SetMinSize(glm::vec2 size);
-    /// 0 is no limit.
-    void SetMaxSize(glm::vec2 size);
+    /// The limits of a size that is not fixed. A maximum of 0 is none.
+    void SetMin(glm::vec2 size);
+    void SetMax(glm::vec2 size);
     /// Its weight when the filling children of a row or column share the room that is left.
     float Grow() const { return _grow; }
     void SetGrow(float weight);
-    /// A floating child goes by its anchor even in a row, column or grid, and does not count as its parent's content.
+    /// A floating child goes by its anchor even in a row, column or grid, ignores the padding, and is not measured as
+    /// content.
     bool IsFloating() const { return _floating; }
     void SetFloating(bool floating);
 
@@ -122,6 +123,7 @@ public:
     /// Its size, or that of its content, may have changed.
     void MarkDirty();
 
+    /// Raised after the layout pass that changed its size.
     Event<> SizeChanged;
 
     // What follows is for layout groups and the canvas.
@@ -135,8 +137,8 @@ public:
     float HeightIn(float room, float width);
     /// True when it can be narrower than it prefers, as a text can.
     bool CanShrink() const;
-    /// `box` is in the parent's space.
-    void Place(const Rect& box);
+    /// `corner` is its bottom left, in the parent's space.
+    void Place(glm::vec2 corner, glm::vec2 size);
     /// Lays out what is below it, and leaves its position alone.
     void Resize(glm::vec2 size);
     /// The enabled ones, in component order.
@@ -144,9 +146,13 @@ public:
     /// Those of the active child objects.
     std::span<LayoutRect* const> ChildRects();
     void RefreshElements();
+    bool IsDirty() const { return _dirty; }
+    /// Raises the `SizeChanged` events of the pass that has just ended.
+    static void AnnounceSizes();
 
 protected:
-    void OnEnable() override { MarkDirty(); }
+    void OnEnable() override { OnChildrenChanged(); }
+    void OnDisable() override;
     void OnChildrenChanged() override;
 
 private:
@@ -160,6 +166,7 @@ private:
     Anchors Span() const;
     void PlaceByAnchor(const Rect& area);
     void ArrangeChildren();
+    void MarkParentDirty() const;
 
     std::optional<Anchors> _anchor;
     std::optional<glm::vec2> _pivot;

@@ -36,6 +36,7 @@ std::span<const KeyEvent> Events();
 
 /// For the text field that has the focus, which hears `Input::Edited` instead.
 void SetCaptured(bool captured);
+bool IsCaptured();
 
 /// For `Input`.
 void BeginFrame();

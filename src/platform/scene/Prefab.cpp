@@ -50,6 +50,8 @@ public:
     }
 
     void ReadFields() {
+        // A style sets many fields at once, and must not undo those that are written beside it.
+        std::ranges::stable_partition(_fields, [](const auto& field) { return field.second->Name == "Style"; });
         for (const auto& [component, field] : _fields) {
             _context.Owner = &component->Owner();
             Attempt([&] { ReadMember(*component, _context, *field, Capitalised(field->Name)); });

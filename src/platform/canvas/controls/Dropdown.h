@@ -25,6 +25,7 @@ public:
 
     void Open();
     void Close();
+    void Check(ContentCheck& check) override;
 
 protected:
     void OnCreate() override { SetValueWithoutNotify(_value); }

@@ -42,6 +42,7 @@ protected:
 
 private:
     void Press(Key key);
+    void PressShortcut(Key key);
     /// Replaces the selection with what may be typed of `text`.
     void Insert(std::string_view text);
     void MoveCaret(std::size_t byte, bool extendSelection);

@@ -25,8 +25,6 @@ public:
     void CenterOn(LayoutRect& item);
 
     void Check(ContentCheck& check) override;
-    float ContentWidth() override;
-    float ContentHeight(float width) override;
     void DrawOverlay(Painter& painter) override;
     void OnInitializePotentialDrag(const PointerEvent&) override;
     void OnBeginDrag(const PointerEvent& event) override;

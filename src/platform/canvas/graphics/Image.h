@@ -29,7 +29,7 @@ public:
     ImageFit Fit = ImageFit::Contain;
     /// Where it sits when `Contain` leaves room, and what `Cover` keeps.
     Anchors Align;
-    /// Rounds the corners of a covering image.
+    /// Rounds the corners; the picture then covers the rectangle from its middle.
     glm::vec4 Radius{0};
     /// The share that shows, from 0 to 1.
     float FillAmount = 1;
@@ -51,15 +51,24 @@ private:
     std::shared_ptr<backline::Sprite> _sprite;
 };
 
-/// A Material Design icon by its name, in the colour of text.
+/// A Material Design icon, written as its name.
+struct IconName {
+    std::shared_ptr<Sprite> Picture;
+};
+
+template <>
+struct FieldReader<IconName> {
+    static void Read(const FieldContext& context, const Markup& markup, IconName& icon);
+};
+
+/// An image that starts in the colour of text.
 class Icon : public Image {
     BACKLINE_TYPE(Image);
 
 public:
     Icon();
 
-    /// Throws Content when there is no such icon.
-    void SetName(const std::string& name);
+    void SetName(IconName icon) { SetSprite(std::move(icon.Picture)); }
 };
 
 } // namespace backline

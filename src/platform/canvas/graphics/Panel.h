@@ -20,7 +20,7 @@ public:
     float Border = 0;
     backline::Color BorderColor;
     /// A bright one without an offset is a glow.
-    backline::Color Shadow = backline::Color::Clear();
+    backline::Color ShadowColor = backline::Color::Clear();
     glm::vec2 ShadowOffset{0};
     float ShadowBlur = 0;
     /// Off lets touches through to what lies behind.

@@ -2,6 +2,7 @@
 
 #include "platform/canvas/graphics/Graphic.h"
 #include "platform/render/text/TextLayout.h"
+#include "platform/render/text/TextTheme.h"
 
 namespace backline {
 
@@ -13,15 +14,17 @@ class Text : public Graphic {
 public:
     Text();
 
-    float Outline = 0;
+    float OutlineWidth = 0;
     backline::Color OutlineColor = backline::Color::Black();
-    backline::Color Shadow = backline::Color::Clear();
+    backline::Color ShadowColor = backline::Color::Clear();
     glm::vec2 ShadowOffset{0, -3};
     /// For a typewriter: how many characters show. A fraction fades the next one in; below 0, all show.
     float VisibleCharacters = -1;
 
     const std::string& Value() const { return _value; }
     void SetValue(std::string_view value);
+    /// Sets the colours and everything below. A template's other fields are laid over it.
+    void SetStyle(const TextTheme& style);
     /// The font size.
     float Size() const { return _style.Size; }
     void SetSize(float size) { Change(_style.Size, size); }

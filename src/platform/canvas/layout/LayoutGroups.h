@@ -27,7 +27,7 @@ protected:
     /// One for each child that it places, in a buffer that the next call overwrites.
     std::span<Cell> Cells();
     /// Puts a child inside `room`, keeping its margin.
-    void PlaceIn(const Cell& cell, const Rect& room) const;
+    static void PlaceIn(const Cell& cell, const Rect& room, glm::vec2 align);
 
     glm::vec2 _spacing{0};
     glm::vec2 _align;
@@ -82,7 +82,7 @@ class Grid : public LayoutGroup {
 public:
     Grid() : LayoutGroup({0, 1}) {}
 
-    /// With a width of 0, the columns share the grid's width.
+    /// With a width or height of 0, the cells share the grid's.
     void SetCell(glm::vec2 size);
     /// 0: as many as fit.
     void SetColumns(int count);
