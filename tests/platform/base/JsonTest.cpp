@@ -1,0 +1,50 @@
+#include "platform/base/Json.h"
+
+#include "platform/base/OrderedMap.h"
+
+#include <gmock/gmock.h>
+
+namespace backline {
+namespace {
+
+enum class Seat { Front, Back = 5 };
+BACKLINE_ENUM(Seat, Front, Back)
+
+struct Ticket {
+    float Price = 0.1f;
+    Seat Where = Seat::Back;
+    std::optional<std::string> Note;
+    OrderedMap<int, std::vector<int>> Rows;
+    std::map<Seat, bool> Free;
+    std::tuple<int, int, int> Version;
+    int Reads = 0;
+
+    void MapJson(JsonMap& json) { json("p", Price)("w", Where)("n", Note)("r", Rows)("f", Free)("v", Version); }
+    void OnJsonRead() { ++Reads; }
+};
+
+TEST(Json, WritesDeclaredOrderShortestFloatsAndNoNulls) {
+    const Ticket ticket{.Rows = {{9, {1}}, {2, {}}}, .Free = {{Seat::Back, true}}, .Version = {1, 2, 3}};
+    const std::string json =
+        R"({"p":0.1,"w":5,"r":{"9":[1],"2":[]},"f":{"Back":true},"v":{"Item1":1,"Item2":2,"Item3":3}})";
+    EXPECT_EQ(ToJson(ticket), json);
+    EXPECT_EQ(ToJson(FromJson<Ticket>(json)), json);
+}
+
+TEST(Json, UnknownMembersAndNullsKeepTheDefaults) {
+    const auto ticket = FromJson<Ticket>(R"({"p":null,"other":[{}],"f":{"0":true}})");
+    EXPECT_EQ(ticket.Price, 0.1f);
+    EXPECT_TRUE(ticket.Free.at(Seat::Front));
+    EXPECT_EQ(ticket.Reads, 1);
+}
+
+TEST(Json, RefusesWhatTheRecordCannotHold) {
+    const std::string deep = R"({"x":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}";
+    for (const std::string json :
+         {"", "[]", R"({"p":"1"})", R"({"p":1e99})", R"({"r":{"x":[]}})", R"({"r":{"1":[1.5]}})",
+          R"({"r":{"1":[4294967296]}})", R"({"w":"Roof"})", deep.c_str()})
+        EXPECT_THROW(FromJson<Ticket>(json), Exception) << json.substr(0, 40);
+}
+
+} // namespace
+} // namespace backline
