@@ -63,7 +63,8 @@ Bitmap PaintEarth(const Bitmap& day, const Bitmap& night) {
             const glm::vec3 sea = glm::mix(Rgb(0x261C74), Rgb(0x3F58D6), above(shallows, 0, 0.7f));
             glm::vec3 ground = glm::mix(Rgb(0x7A4FDB), Rgb(0x9D62EA), above(dryness, 0.29f, 0.31f));
             ground = glm::mix(ground, Rgb(0xD873D8), above(dryness, 0.68f, 0.71f));
-            ground = glm::mix(ground, Rgb(0xD9CFFF), above(ice, 0.74f, 0.82f));
+            const bool isPolar = std::abs(y - earth.Size().y / 2) > earth.Size().y / 4;
+            ground = glm::mix(ground, Rgb(0xD9CFFF), isPolar ? above(ice, 0.5f, 0.7f) : 0);
             ground = glm::mix(ground, Rgb(0xFFD978), above(lights, 0.3f, 0.8f));
             earth.At(x, y) = Bitmap::Premultiply({glm::mix(sea, ground, above(land, 0.15f, 0.85f)), 1});
         }

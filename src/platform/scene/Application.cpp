@@ -12,6 +12,7 @@ namespace {
 
 struct Process {
     int FrameRate = 60;
+    bool DeveloperMode = false;
     bool QuitRequested = false;
     bool Paused = false;
     bool Focused = true;
@@ -63,6 +64,14 @@ int TargetFrameRate() {
 
 void SetTargetFrameRate(int framesPerSecond) {
     Global<Process>().FrameRate = framesPerSecond > 0 ? framesPerSecond : Process().FrameRate;
+}
+
+bool IsDeveloperMode() {
+    return Global<Process>().DeveloperMode;
+}
+
+void SetDeveloperMode(bool enabled) {
+    Global<Process>().DeveloperMode = enabled;
 }
 
 void Quit() {

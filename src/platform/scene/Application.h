@@ -13,6 +13,10 @@ void Shutdown();
 int TargetFrameRate();
 void SetTargetFrameRate(int framesPerSecond);
 
+/// Whether the player asked for the developer's tools.
+bool IsDeveloperMode();
+void SetDeveloperMode(bool enabled);
+
 /// Asks the host to stop after this frame.
 void Quit();
 bool IsQuitRequested();

@@ -7,11 +7,13 @@
 
 namespace backline {
 
-BACKLINE_MEMBERS(WorldText, Text, Style, FontSize, Color, Alignment, Box, Alpha);
+BACKLINE_MEMBERS(WorldText, Text, Style, Font, FontSize, Color, Alignment, Box, Alpha);
 
 void WorldText::Draw(Painter& painter) {
     auto& [style, paint] = Style;
     style.Alignment = Alignment;
+    if (Font)
+        style.Font = *Font;
     style.Size = FontSize.value_or(style.Size);
     paint.Fill = Color.value_or(paint.Fill);
     _layout.Set(Text, style);

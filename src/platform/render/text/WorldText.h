@@ -14,6 +14,7 @@ public:
     std::string Text;
     TextTheme Style;
     /// These replace the style's own.
+    std::optional<std::string> Font;
     std::optional<float> FontSize;
     std::optional<backline::Color> Color;
     TextAlignment Alignment = TextAlignment::Center;

@@ -1,0 +1,69 @@
+#include "app/Game.h"
+
+#include "app/FramePacer.h"
+#include "platform/base/Files.h"
+#include "platform/render/RenderPipeline.h"
+#include "platform/render/Screen.h"
+#include "platform/scene/Application.h"
+#include "platform/scene/Scenes.h"
+
+namespace backline {
+
+Game::Game(const GameOptions& options) : _display(options.Display) {
+    if (!options.DataDirectory.empty())
+        SetDataDirectory(options.DataDirectory);
+    Application::SetDeveloperMode(options.Developer);
+    Screen::SetSize(_display.Size);
+    if (!_display.Offscreen)
+        OpenWindow();
+
+    Scenes::Load(options.Scene);
+}
+
+Game::~Game() {
+    Application::Shutdown();
+}
+
+void Game::Run() {
+    OpenWindow();
+    FramePacer pacer;
+    while (!Application::IsQuitRequested() && !_window->WasClosed()) {
+        // The wait comes first, so that a frame acts on the freshest input.
+        const double seconds = pacer.Wait(Application::TargetFrameRate());
+        _window->PollEvents([](const SDL_Event&) {});
+        Screen::SetSize(_window->Size());
+        Application::SetFocused(_window->HasFocus());
+        Application::SetPaused(_window->IsMinimized());
+        if (!_window->IsMinimized())
+            Frame(seconds, true);
+    }
+}
+
+void Game::Frame(double seconds, bool draw) {
+    if (!draw)
+        return Application::RunFrame(seconds);
+    Application::RunFrame(seconds, [this] {
+        Draw();
+        _window->Present();
+    });
+}
+
+void Game::Screenshot(const std::filesystem::path& file) {
+    Draw();
+    WriteFile(file, _window->Capture().EncodePng(), Durability::Rebuildable);
+}
+
+void Game::OpenWindow() {
+    if (_window)
+        return;
+    _window = std::make_unique<Window>(_display);
+    _pipeline = std::make_unique<RenderPipeline>();
+    Screen::SetSize(_window->Size());
+}
+
+void Game::Draw() {
+    OpenWindow();
+    _drawCalls = _pipeline->DrawFrame();
+}
+
+} // namespace backline

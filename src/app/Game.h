@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/render/Window.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace backline {
+
+class RenderPipeline;
+
+struct GameOptions {
+    /// Empty for the player's usual folder.
+    std::filesystem::path DataDirectory;
+    /// Empty to run the server inside this process.
+    std::string BackendUrl;
+    std::string Scene = "Loading";
+    bool Developer = false;
+    WindowOptions Display;
+};
+
+/// The whole game in one process: its server, its window and its scenes. `Run` plays it; a script steps it.
+class Game {
+public:
+    /// Loads the first scene. Throws, with one line for the player, when the game cannot start.
+    explicit Game(const GameOptions& options);
+    ~Game();
+
+    /// Plays in real time until the window is closed or the game quits.
+    void Run();
+
+    /// One frame, `seconds` after the last. Off screen, GL is not started before something is drawn.
+    void Frame(double seconds, bool draw);
+    /// Draws the present state, without letting time pass, into a PNG file.
+    void Screenshot(const std::filesystem::path& file);
+    /// Of the last frame that was drawn.
+    int DrawCalls() const { return _drawCalls; }
+
+private:
+    void OpenWindow();
+    void Draw();
+
+    WindowOptions _display;
+    std::unique_ptr<Window> _window;
+    std::unique_ptr<RenderPipeline> _pipeline;
+    int _drawCalls = 0;
+};
+
+} // namespace backline

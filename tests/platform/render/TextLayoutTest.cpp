@@ -1,0 +1,96 @@
+#include "platform/render/text/TextLayout.h"
+#include "platform/render/text/ShapedText.h"
+
+#include <gmock/gmock.h>
+
+namespace backline {
+namespace {
+
+constexpr std::string_view Sentence = "The night bus leaves for Lisbon at nine";
+
+TEST(RichText, TakesOutTagsAndLeavesWhatOnlyLooksLikeOne) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"<b>a</b><i>b</i><br>c", "ab\nc"},
+        {"9 <size=60%>4.0s", "9 4.0s"},
+        {"<icon=star>3", "\uFFFC3"},
+        {"1 < 2 <b>> 0", "1 < 2 > 0"},
+        {"<3 <icon=no-such> <size=-1> <color=#XYZ> <sprite=x>", "<3 <icon=no-such> <size=-1> <color=#XYZ> <sprite=x>"},
+        {"</color></size>a<", "a<"},
+        {"a\xFF", "a\uFFFD"},
+    };
+    RichText text;
+    for (const auto& [source, plain] : cases) {
+        text.Parse(source, {});
+        EXPECT_EQ(text.Plain, plain);
+    }
+    text.Parse("<b>ação", {.Uppercase = true, .RichText = false});
+    EXPECT_EQ(text.Plain, "<B>AÇÃO");
+}
+
+TEST(RichText, AClosingTagRestoresTheOuterValue) {
+    RichText text;
+    text.Parse("<color=#FF0000><size=16>a<color=#0000FF><size=200%>b</size></color>c</color></size>d", {.Size = 32});
+    const Color red{1, 0, 0, 1};
+    using testing::FieldsAre;
+    const auto look = [&](int byte) { return std::pair(text.SpanAt(byte).Fill, text.SpanAt(byte).Scale); };
+    EXPECT_THAT(look(0), FieldsAre(red, 0.5f));
+    EXPECT_THAT(look(1), FieldsAre(Color{0, 0, 1, 1}, 2));
+    EXPECT_THAT(look(2), FieldsAre(red, 0.5f));
+    EXPECT_THAT(look(3), FieldsAre(std::nullopt, 1));
+}
+
+TEST(ShapedText, EveryScriptFindsAFont) {
+    const TextStyle style{.Font = "League Spartan Bold"};
+    RichText text;
+    ShapedText shaped;
+    for (const char* word : {"कार्यक्रम", "ようこそ", "환영합니다", "欢迎", "Привет", "İğüß"}) {
+        text.Parse(word, style);
+        shaped.Shape(text, style, {});
+        EXPECT_THAT(shaped.Glyphs, testing::Each(testing::Field(&ShapedText::Glyph::Face, testing::NotNull()))) << word;
+        EXPECT_FLOAT_EQ(shaped.Size.y, style.LineHeight) << word;
+    }
+}
+
+TEST(TextLayout, WrapsToAWidthAndFitsItsOwnMeasure) {
+    TextLayout layout;
+    layout.Set(Sentence, {.Size = 40, .MinSize = 10, .LineHeight = 1.5f});
+    const glm::vec2 natural = layout.Measure();
+    EXPECT_FLOAT_EQ(natural.y, 60);
+    EXPECT_EQ(layout.FittedSize(natural), 40);
+
+    const glm::vec2 wrapped = layout.Measure(natural.x * 0.7f);
+    EXPECT_FLOAT_EQ(wrapped.y, 120);
+    EXPECT_LE(wrapped.x, natural.x * 0.7f);
+    EXPECT_EQ(layout.FittedSize(wrapped), 40);
+
+    layout.Set(Sentence, {.Size = 20, .MinSize = 10, .LineHeight = 1.5f});
+    EXPECT_FLOAT_EQ(layout.Measure().x, natural.x / 2);
+}
+
+TEST(TextLayout, ShrinksBeforeItSplitsAWordAndNeverRunsOver) {
+    TextLayout layout;
+    layout.Set("Soundcheck", {.Size = 40, .MinSize = 10});
+    EXPECT_NEAR(layout.FittedSize({layout.Measure().x / 2, 500}), 20, 0.1f);
+
+    const Rect box{{0, 0}, {120, 40}};
+    layout.Set(Sentence, {.Size = 40, .MinSize = 24});
+    EXPECT_EQ(layout.FittedSize(box.Size()), 24);
+    const Rect end = layout.CaretAt(box, Sentence.size());
+    EXPECT_LE(end.Max.x, box.Max.x + 0.5f);
+    EXPECT_GE(end.Min.y, box.Min.y);
+}
+
+TEST(TextLayout, CaretsAndBytesAgree) {
+    const Rect box{{10, 10}, {400, 200}};
+    TextLayout layout;
+    layout.Set("aé日\nb", {.Alignment = TextAlignment::Center});
+    EXPECT_EQ(layout.CharacterCount(), 5);
+    for (const std::size_t byte : {0, 1, 3, 6, 7, 8})
+        EXPECT_EQ(layout.ByteAt(box, layout.CaretAt(box, byte).Center()), byte);
+
+    layout.Set("", {.Alignment = TextAlignment::Center});
+    EXPECT_LT(glm::distance(layout.CaretAt(box, 3).Center(), box.Center()), 0.01f);
+}
+
+} // namespace
+} // namespace backline
