@@ -32,14 +32,17 @@ std::string Device::UniqueId() {
     return KeptToken("device-id");
 }
 
-std::string Device::SystemLanguage() {
-    const auto locale = MessagesLocale();
-    const auto code = locale.substr(0, locale.find_first_of("_.@"));
+std::optional<std::string_view> Device::LanguageName(std::string_view code) {
     for (const auto& [known, name] : Languages) {
         if (known == code)
-            return std::string(name);
+            return name;
     }
-    return "Unknown";
+    return std::nullopt;
+}
+
+std::string Device::SystemLanguage() {
+    const auto locale = MessagesLocale();
+    return std::string(LanguageName(locale.substr(0, locale.find_first_of("_.@"))).value_or("Unknown"));
 }
 
 int Device::ProcessorCount() {

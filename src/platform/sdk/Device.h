@@ -16,7 +16,9 @@ inline constexpr std::string_view OperatingSystem = "Android OS 13 / API-33";
 
 /// Random, and kept in a file of its own.
 std::string UniqueId();
-/// The English name of the locale's language ("French"), or "Unknown".
+/// "French" for "fr".
+std::optional<std::string_view> LanguageName(std::string_view code);
+/// The English name of the locale's language, or "Unknown".
 std::string SystemLanguage();
 int ProcessorCount();
 /// In megabytes.
