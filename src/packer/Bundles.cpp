@@ -44,7 +44,8 @@ BundleInfo PackBundle(Pack& pack, const fs::path& folder) {
     const auto settings = ReadFolderInfo(folder);
     const auto name = ToLower(folder.filename().native());
     if (name.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789_-") != std::string::npos)
-        Throw(ExceptionType::Content, "content/bundles/{}: a bundle's name may hold only letters, digits, _ and -", name);
+        Throw(ExceptionType::Content, "content/bundles/{}: a bundle's name may hold only letters, digits, _ and -",
+              name);
 
     BundleInfo bundle{.Name = name,
                       .Filename = name,

@@ -177,7 +177,8 @@ Subscription DownloadExtendedAssetBundles(ProgressResult<std::vector<Bundle>> re
     return Start(result, [&] {
         const auto& loader = RequireContent().Loader;
         std::vector<std::string> names;
-        std::ranges::transform(loader->Manifest().GetExtendedBundleInfo(), std::back_inserter(names), &BundleInfo::Name);
+        std::ranges::transform(loader->Manifest().GetExtendedBundleInfo(), std::back_inserter(names),
+                               &BundleInfo::Name);
         return loader->Load(std::move(names), result);
     });
 }

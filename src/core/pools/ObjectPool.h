@@ -54,8 +54,8 @@ public:
 
     Subscription StartShrinkTimer(double checkInterval, float instanceCountRatio, int minSize,
                                   bool callOnBeforeRent = false) {
-        return Scheduler::Interval(checkInterval,
-                                   _lifetime.Guard([=, this] { Shrink(instanceCountRatio, minSize, callOnBeforeRent); }));
+        return Scheduler::Interval(
+            checkInterval, _lifetime.Guard([=, this] { Shrink(instanceCountRatio, minSize, callOnBeforeRent); }));
     }
 
     /// Makes at most `threshold` instances a frame until `preloadCount` are idle. It ends with the pool.

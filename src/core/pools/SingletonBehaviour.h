@@ -51,11 +51,12 @@ private:
             return Object::Create("SingletonBehaviourInstance").Add<T>();
         }
         if (found.size() > 1) {
-            Console::Write(LogLevel::Warn,
-                           fmt::format("{}: There should never be more than one SingletonBehaviour in the scene, but {} "
-                                       "were found. The first instance found will be used, and all others will be "
-                                       "destroyed.",
-                                       found.front()->Owner().Name, found.size()));
+            Console::Write(
+                LogLevel::Warn,
+                fmt::format("{}: There should never be more than one SingletonBehaviour in the scene, but {} "
+                            "were found. The first instance found will be used, and all others will be "
+                            "destroyed.",
+                            found.front()->Owner().Name, found.size()));
         }
         for (T* extra : found | std::views::drop(1))
             extra->DestroyComponent();
