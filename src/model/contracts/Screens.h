@@ -6,8 +6,20 @@
 
 namespace backline {
 
-enum class GameScene { Loading, Ftue, Hub, WorldMap, Performance, SoundRoom, MapCoordinatesTool, StoryHub, RhythmGame };
-BACKLINE_ENUM(GameScene, Loading, Ftue, Hub, WorldMap, Performance, SoundRoom, MapCoordinatesTool, StoryHub, RhythmGame)
+enum class GameScene {
+    Loading,
+    Ftue,
+    Hub,
+    WorldMap,
+    Performance,
+    SoundRoom,
+    MapCoordinatesTool,
+    StoryHub,
+    RhythmGame,
+    LevelEditor
+};
+BACKLINE_ENUM(GameScene, Loading, Ftue, Hub, WorldMap, Performance, SoundRoom, MapCoordinatesTool, StoryHub, RhythmGame,
+              LevelEditor)
 
 enum class FormType {
     None,

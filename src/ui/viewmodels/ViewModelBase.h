@@ -116,9 +116,10 @@ public:
 };
 
 namespace detail {
-
 [[noreturn]] void FailState(const std::type_info& given, const std::type_info& wanted);
+} // namespace detail
 
+/// Gives a view model the record that its screen is opened with.
 template <class ViewModel, class TState>
 class WithState : public ViewModel, public IViewModelWithState {
 public:
@@ -131,17 +132,15 @@ public:
     void SetRawState(const std::any& state) override {
         const auto* typed = std::any_cast<State>(&state);
         if (!typed && state.has_value())
-            FailState(state.type(), typeid(State));
+            detail::FailState(state.type(), typeid(State));
         CurrentState = typed ? *typed : State{};
     }
 };
 
-} // namespace detail
+template <class TState>
+using ViewModelWithState = WithState<ViewModelBase, TState>;
 
 template <class TState>
-using ViewModelWithState = detail::WithState<ViewModelBase, TState>;
-
-template <class TState>
-using UiViewModelWithState = detail::WithState<UiViewModel, TState>;
+using UiViewModelWithState = WithState<UiViewModel, TState>;
 
 } // namespace backline

@@ -1,6 +1,9 @@
 #include "ui/views/View.h"
 
 #include "platform/animation/Animator.h"
+#include "platform/canvas/CanvasGroup.h"
+
+#include "platform/animation/Animator.h"
 
 namespace backline {
 

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "model/contracts/Navigation.h"
+
+#include <vector>
+
+namespace backline {
+
+/// Holds the screens that want to appear by themselves, and shows one whenever something closes.
+class FormQueue : public IFormQueue {
+public:
+    void Init(ServiceContainer& container) override;
+    void AddToQueue(std::shared_ptr<IQueueItem> toAdd) override;
+    void RequestNext() override;
+
+private:
+    std::vector<std::shared_ptr<IQueueItem>> _queue;
+    IErrors* _errors = nullptr;
+    ISceneFlow* _sceneFlow = nullptr;
+    Lifetime _subscriptions;
+};
+
+} // namespace backline
