@@ -1,0 +1,71 @@
+#pragma once
+
+#include "platform/sdk/backend/BackendClient.h"
+#include "server/Refusal.h"
+#include "server/data/TitleData.h"
+#include "server/player/Holdings.h"
+#include "server/storage/Storage.h"
+
+namespace backline::server {
+
+/// What a handler works with, inside its call's transaction.
+struct Call {
+    const GameData& Data;
+    TitleData& Titles;
+    Storage& Tables;
+    Random& Dice;
+    /// In whole seconds, as every stored time is.
+    DateTime Now;
+    std::string ContentUrl;
+    /// The ticket's holder, or whom a login found. Saved when the handler returns.
+    Player Caller;
+
+    Holdings Owned() { return {Data, Caller, Now, Dice}; }
+};
+
+/// The handlers of the calls, by path.
+class Routes {
+public:
+    struct Route {
+        bool NeedsTicket = true;
+        /// From the body to the answer's data. Throws CallRefusal.
+        std::function<std::string(Call&, std::string_view)> Handle;
+    };
+
+    template <class Request, class Result>
+    void Add(BackendCall<Request, Result> declared,
+             std::type_identity_t<std::function<Result(Call&, const Request&)>> handler) {
+        _routes[declared.Path] = {!std::derived_from<Request, LoginRequest>,
+                                  [handler](Call& call, std::string_view body) {
+                                      return ToJson(handler(call, Parse<Request>(body)));
+                                  }};
+    }
+
+    const Route* Find(std::string_view path) const {
+        const auto route = _routes.find(path);
+        return route == _routes.end() ? nullptr : &route->second;
+    }
+
+private:
+    template <class Request>
+    static Request Parse(std::string_view body) {
+        // The parser's own message may quote the body, and with it a token.
+        auto request = TryFromJson<Request>(body);
+        Require(request.has_value(), PlayFabErrorCode::InvalidParams,
+                "The body is not a JSON object with the members and types of this call");
+        return std::move(*request);
+    }
+
+    std::map<std::string_view, Route> _routes;
+};
+
+void AddAccountCalls(Routes& routes);
+void AddDataCalls(Routes& routes);
+void AddShopCalls(Routes& routes);
+void AddLeaderboardCalls(Routes& routes);
+void AddFunctionCalls(Routes& routes);
+
+/// The entries with those keys; all of them for no keys.
+UserDataMap SelectUserData(const StringMap& data, const std::vector<std::string>& keys);
+
+} // namespace backline::server

@@ -1,0 +1,62 @@
+#include "platform/base/Exception.h"
+#include "platform/base/Files.h"
+#include "platform/base/Strings.h"
+#include "server/Server.h"
+
+#include <CLI/CLI.hpp>
+
+#include <csignal>
+
+namespace {
+
+using namespace backline;
+
+void ReadAddress(std::string_view address, server::ServerOptions& options) {
+    const auto colon = address.rfind(':');
+    const auto port = ParseNumber<std::uint16_t>(address.substr(colon + 1));
+    if (colon == std::string_view::npos || colon == 0 || !port)
+        Throw(ExceptionType::InvalidArgument, "--listen takes HOST:PORT, not \"{}\"", address);
+    options.Host = address.substr(0, colon);
+    options.Port = *port;
+}
+
+void ServeUntilStopped(const server::ServerOptions& options) {
+    // Blocked before any thread starts, so that only this one receives them.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    const server::Server server(options);
+    fmt::print("Listening on {}\n", server.Url());
+    std::fflush(stdout);
+
+    int received = 0;
+    sigwait(&stopSignals, &received);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::string address = "127.0.0.1:8470";
+    std::string database = DataDirectory() / "server.db";
+
+    CLI::App program("Backline's backend. Its sign-ins and receipts prove nothing: keep it off open networks.");
+    program.add_option("--listen", address, "Where to listen; port 0 takes a free one")
+        ->type_name("HOST:PORT")
+        ->capture_default_str();
+    program.add_option("--db", database, "The database, made when it is missing")
+        ->type_name("FILE")
+        ->capture_default_str();
+    CLI11_PARSE(program, argc, argv);
+
+    try {
+        server::ServerOptions options{.DatabaseFile = database};
+        ReadAddress(address, options);
+        ServeUntilStopped(options);
+    } catch (const std::exception& failure) {
+        fmt::print(stderr, "backline-server: {}\n", failure.what());
+        return 1;
+    }
+}

@@ -1,0 +1,85 @@
+#include "server/storage/Database.h"
+
+#include "platform/base/Exception.h"
+
+#include <sqlite3.h>
+
+namespace backline::server {
+
+namespace {
+constexpr int BusyTimeoutMilliseconds = 1500;
+}
+
+void Database::Closer::operator()(sqlite3* connection) const {
+    sqlite3_close(connection);
+}
+
+void Database::Closer::operator()(sqlite3_stmt* statement) const {
+    sqlite3_finalize(statement);
+}
+
+Database::Database(const std::filesystem::path& file) : _file(file) {
+    sqlite3* connection = nullptr;
+    const int status = sqlite3_open(file.c_str(), &connection);
+    _connection.reset(connection);
+    if (status != SQLITE_OK)
+        Fail();
+    sqlite3_busy_timeout(connection, BusyTimeoutMilliseconds);
+}
+
+std::optional<std::string> Database::Run(Sql statement, std::initializer_list<std::string_view> parameters) {
+    sqlite3_stmt& prepared = Prepare(statement);
+    const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_reset)> reset(&prepared, sqlite3_reset);
+
+    int index = 0;
+    for (const auto parameter : parameters) {
+        // An empty view may have no address, which would be bound as NULL.
+        const char* text = parameter.empty() ? "" : parameter.data();
+        if (sqlite3_bind_text64(&prepared, ++index, text, parameter.size(), SQLITE_STATIC, SQLITE_UTF8) != SQLITE_OK)
+            Fail();
+    }
+
+    const int status = sqlite3_step(&prepared);
+    if (status == SQLITE_DONE)
+        return std::nullopt;
+    if (status != SQLITE_ROW)
+        Fail();
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(&prepared, 0));
+    return text ? std::optional(std::string(text, sqlite3_column_bytes(&prepared, 0))) : std::nullopt;
+}
+
+sqlite3_stmt& Database::Prepare(Sql statement) {
+    auto& cached = _statements[statement.Text];
+    if (!cached) {
+        sqlite3_stmt* prepared = nullptr;
+        if (sqlite3_prepare_v2(_connection.get(), statement.Text.data(), -1, &prepared, nullptr) != SQLITE_OK)
+            Fail();
+        cached.reset(prepared);
+    }
+    return *cached;
+}
+
+void Database::Fail() const {
+    Throw(ExceptionType::Io, "Cannot use the database {}: {}", _file.string(), sqlite3_errmsg(_connection.get()));
+}
+
+bool Database::InTransaction() const {
+    return sqlite3_get_autocommit(_connection.get()) == 0;
+}
+
+Transaction::Transaction(Database& database) : _database(database), _isInner(database.InTransaction()) {
+    _database.Run(_isInner ? Sql("SAVEPOINT step") : Sql("BEGIN IMMEDIATE"));
+}
+
+Transaction::~Transaction() {
+    // After some failures, a full disk among them, SQLite has already taken everything back.
+    if (!_committed && _database.InTransaction())
+        RunIsolated([&] { _database.Run(_isInner ? Sql("ROLLBACK TO step") : Sql("ROLLBACK")); });
+}
+
+void Transaction::Commit() {
+    _database.Run(_isInner ? Sql("RELEASE step") : Sql("COMMIT"));
+    _committed = true;
+}
+
+} // namespace backline::server

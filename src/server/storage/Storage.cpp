@@ -1,0 +1,110 @@
+#include "server/storage/Storage.h"
+
+#include "platform/base/Crypto.h"
+
+namespace backline::server {
+
+Storage::Storage(const std::filesystem::path& file) : _database(file) {
+    const bool isBlank = _database.Run("SELECT count(*) FROM sqlite_schema") == "0";
+    const bool isOurs = _database.Run("SELECT application_id = 0x424B4C4E FROM pragma_application_id") == "1";
+    if (!isBlank && !isOurs)
+        Throw(ExceptionType::Io, "Cannot use the database {}: it belongs to another program", file.string());
+    if (_database.Run("PRAGMA quick_check(1)") != "ok")
+        Throw(ExceptionType::Io, "Cannot use the database {}: it is damaged", file.string());
+
+    _database.Run("PRAGMA journal_mode = WAL");
+    _database.Run("PRAGMA synchronous = FULL");
+    if (isBlank)
+        CreateTables();
+}
+
+void Storage::CreateTables() {
+    auto transaction = Begin();
+    _database.Run("PRAGMA application_id = 0x424B4C4E");
+    _database.Run("CREATE TABLE players (id TEXT PRIMARY KEY, document TEXT NOT NULL)");
+    _database.Run("CREATE TABLE credentials (title, kind, hash, player, PRIMARY KEY (title, kind, hash))");
+    _database.Run("CREATE INDEX credentials_by_player ON credentials (player)");
+    _database.Run("CREATE TABLE tickets (serial INTEGER PRIMARY KEY, hash UNIQUE, player)");
+    _database.Run("CREATE INDEX tickets_by_player ON tickets (player)");
+    _database.Run("CREATE TABLE receipts (hash PRIMARY KEY, player)");
+    _database.Run("CREATE TABLE answers (serial INTEGER PRIMARY KEY, player, request, body, UNIQUE (player, request))");
+    _database.Run("CREATE TABLE events (serial INTEGER PRIMARY KEY, player, namespace, name, payload, time)");
+    transaction.Commit();
+}
+
+Player Storage::LoadPlayer(std::string_view id) {
+    const auto document = _database.Run("SELECT document FROM players WHERE id = ?", {id});
+    auto player = TryFromJson<Player>(document.value_or(""));
+    if (!player)
+        Throw(ExceptionType::Io, "The document of player {} cannot be read", id);
+    return std::move(*player);
+}
+
+void Storage::SavePlayer(const Player& player) {
+    // A call that changed nothing writes nothing, and so does not wait for the disk.
+    _database.Run("INSERT INTO players VALUES (?1, ?2) ON CONFLICT DO UPDATE SET document = ?2 WHERE document != ?2",
+                  {player.Id, ToJson(player)});
+}
+
+std::optional<std::string> Storage::OwnerOf(std::string_view title, const Credential& credential) {
+    return _database.Run("SELECT player FROM credentials WHERE title = ? AND kind = ? AND hash = ?",
+                         {title, EnumName(credential.Kind), Sha256Hex(credential.Secret)});
+}
+
+std::optional<std::string> Storage::LinkedId(const Player& player, CredentialKind kind) {
+    return _database.Run("SELECT substr(hash, 1, 16) FROM credentials WHERE player = ? AND kind = ?",
+                         {player.Id, EnumName(kind)});
+}
+
+void Storage::Link(const Player& player, const Credential& credential) {
+    _database.Run("REPLACE INTO credentials VALUES (?, ?, ?, ?)",
+                  {player.Title, EnumName(credential.Kind), Sha256Hex(credential.Secret), player.Id});
+}
+
+void Storage::Unlink(const Player& player, CredentialKind kind) {
+    _database.Run("DELETE FROM credentials WHERE player = ? AND kind = ?", {player.Id, EnumName(kind)});
+}
+
+std::string Storage::IssueTicket(const Player& player) {
+    auto ticket = RandomHex(32);
+    _database.Run("INSERT INTO tickets (hash, player) VALUES (?, ?)", {Sha256Hex(ticket), player.Id});
+    _database.Run("DELETE FROM tickets WHERE serial IN "
+                  "(SELECT serial FROM tickets WHERE player = ? ORDER BY serial DESC LIMIT -1 OFFSET ?)",
+                  {player.Id, std::to_string(TicketsPerPlayer)});
+    return ticket;
+}
+
+std::optional<std::string> Storage::HolderOfTicket(std::string_view ticket) {
+    return _database.Run("SELECT player FROM tickets WHERE hash = ?", {Sha256Hex(ticket)});
+}
+
+std::optional<std::string> Storage::RedeemerOf(std::string_view receipt) {
+    return _database.Run("SELECT player FROM receipts WHERE hash = ?", {Sha256Hex(receipt)});
+}
+
+void Storage::Redeem(const Player& player, std::string_view receipt) {
+    _database.Run("INSERT INTO receipts VALUES (?, ?)", {Sha256Hex(receipt), player.Id});
+}
+
+std::optional<std::string> Storage::FindAnswer(std::string_view playerId, std::string_view requestId) {
+    return _database.Run("SELECT body FROM answers WHERE player = ? AND request = ?", {playerId, Sha256Hex(requestId)});
+}
+
+void Storage::RememberAnswer(std::string_view playerId, std::string_view requestId, std::string_view answer) {
+    _database.Run("INSERT INTO answers (player, request, body) VALUES (?, ?, ?)",
+                  {playerId, Sha256Hex(requestId), answer});
+    _database.Run("DELETE FROM answers WHERE serial IN "
+                  "(SELECT serial FROM answers WHERE player = ? ORDER BY serial DESC LIMIT -1 OFFSET ?)",
+                  {playerId, std::to_string(AnswersPerPlayer)});
+}
+
+void Storage::AppendEvents(const Player& player, const std::vector<EventContents>& events) {
+    for (const auto& event : events) {
+        _database.Run("INSERT INTO events (player, namespace, name, payload, time) VALUES (?, ?, ?, ?, ?)",
+                      {player.Id, event.EventNamespace, event.Name, event.PayloadJSON, event.OriginalTimestamp.ToIso()});
+    }
+    _database.Run("DELETE FROM events WHERE serial <= (SELECT max(serial) FROM events) - ?",
+                  {std::to_string(EventsKept)});
+}
+
+} // namespace backline::server

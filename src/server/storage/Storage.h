@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/sdk/backend/GameCalls.h"
+#include "server/player/Player.h"
+#include "server/storage/Database.h"
+
+namespace backline::server {
+
+enum class CredentialKind { AndroidDevice, IosDevice, Facebook, Google };
+BACKLINE_ENUM(CredentialKind, AndroidDevice, IosDevice, Facebook, Google)
+
+/// A device id or a sign-in token, which opens one account of a title.
+struct Credential {
+    CredentialKind Kind;
+    std::string Secret;
+};
+
+/// The server's tables. Credentials, tickets and receipts are kept only as hashes.
+class Storage {
+public:
+    static constexpr int TicketsPerPlayer = 8;
+    static constexpr int AnswersPerPlayer = 64;
+    static constexpr int EventsKept = 20'000;
+
+    /// Makes the file when there is none. Throws Io, and leaves the file alone, when it is not a database of ours.
+    explicit Storage(const std::filesystem::path& file);
+
+    Transaction Begin() { return Transaction(_database); }
+
+    Player LoadPlayer(std::string_view id);
+    void SavePlayer(const Player& player);
+
+    std::optional<std::string> OwnerOf(std::string_view title, const Credential& credential);
+    /// A public id of the player's credential of that kind, when they have one.
+    std::optional<std::string> LinkedId(const Player& player, CredentialKind kind);
+    /// Takes the credential from whoever had it.
+    void Link(const Player& player, const Credential& credential);
+    void Unlink(const Player& player, CredentialKind kind);
+
+    std::string IssueTicket(const Player& player);
+    std::optional<std::string> HolderOfTicket(std::string_view ticket);
+
+    std::optional<std::string> RedeemerOf(std::string_view receipt);
+    void Redeem(const Player& player, std::string_view receipt);
+
+    std::optional<std::string> FindAnswer(std::string_view playerId, std::string_view requestId);
+    void RememberAnswer(std::string_view playerId, std::string_view requestId, std::string_view answer);
+
+    void AppendEvents(const Player& player, const std::vector<EventContents>& events);
+
+private:
+    void CreateTables();
+
+    Database _database;
+};
+
+} // namespace backline::server
