@@ -17,7 +17,7 @@ constexpr std::size_t MaxBodySize = 1024 * 1024;
 constexpr std::size_t MaxDiscardedSize = 16 * MaxBodySize;
 constexpr int ThreadCount = 64;
 constexpr std::string_view ContentPath = "/content/";
-constexpr char PackagesFolder[] = "served";
+constexpr char PackagesFolder[] = "server";
 constexpr char JsonType[] = "application/json; charset=utf-8";
 
 void Send(httplib::Response& response, const BackendReply& reply) {
@@ -116,7 +116,7 @@ private:
             Send(response, ErrorReply(PlayFabErrorCode::InvalidParams, "A call is a POST with a JSON body"));
         } else if (request.path == "/health") {
             const OrderedMap<std::string, std::string> titles{
-                {"Dev", Const::DevTitleId}, {"Stage", Const::StageTitleId}, {"Prod", Const::ProdTitleId}};
+                {"Dev", Const::TitleID_DevServer}, {"Stage", Const::TitleID_StageServer}, {"Prod", Const::TitleID_ProdServer}};
             response.set_content(fmt::format(R"({{"titles":{}}})", ToJson(titles)), JsonType);
         } else if (request.path == PositionsPath) {
             response.set_content(fmt::format(R"({{"Positions":{}}})", ToJson(_backend.Data().Positions)), JsonType);

@@ -45,9 +45,9 @@ void CreateAccount(Call& call, const std::string& title, const Credential& crede
     call.Caller = {
         .Id = RandomHex(8),
         .Title = title,
-        .Balances = {{CurrencyCodes::Unity, 0},
-                     {CurrencyCodes::Gems, 0},
-                     {CurrencyCodes::Energy, call.Data.Static.EnergySystemInfo.MaxEnergyForRegen}},
+        .Balances = {{CurrencyCode::Unity, 0},
+                     {CurrencyCode::Gems, 0},
+                     {CurrencyCode::Energy, call.Data.Static.EnergySystemInfo.MaxEnergyForRegen}},
         .EnergyTime = call.Now.UnixSeconds(),
     };
     call.Owned().Grant(GameData::NewAccountContainer);
@@ -65,7 +65,7 @@ void PayBattlePrizes(Call& call) {
 
 LoginResult Login(Call& call, const LoginRequest& request, const Credential& credential) {
     const auto& title = request.TitleId;
-    Require(title == Const::DevTitleId || title == Const::StageTitleId || title == Const::ProdTitleId, InvalidTitleId,
+    Require(title == Const::TitleID_DevServer || title == Const::TitleID_StageServer || title == Const::TitleID_ProdServer, InvalidTitleId,
             "This server has no such title");
     Check(credential);
 

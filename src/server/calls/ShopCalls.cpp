@@ -50,7 +50,7 @@ GrantResult Purchase(Call& call, const PurchaseItemRequest& request) {
 
 GrantResult RedeemReceipt(Call& call, const GrantStoreReceiptRequest& request) {
     const CatalogItem& product = FindDeal(call, request.ItemId);
-    Require(product.ItemClass == ItemClasses::Store, ItemNotFound, "The store does not sell this item");
+    Require(product.ItemClass == ItemClass::Store, ItemNotFound, "The store does not sell this item");
     Require(!Trim(request.Receipt).empty(), InvalidParams, "The receipt is missing");
 
     if (const auto redeemer = call.Tables.RedeemerOf(request.Receipt)) {

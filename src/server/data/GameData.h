@@ -35,7 +35,7 @@ struct BandPosition {
 /// All that the server knows of the game, as the packer makes it from content/data.
 struct GameData {
     /// Its place in the packer's output.
-    static constexpr char File[] = "server/GameData.json";
+    static constexpr char File[] = "data/GameData.json";
     static constexpr char NewAccountContainer[] = "new_account";
     static constexpr char DailyChestContainer[] = "Daily_Chest";
     /// Marks a deal that a player can have once, and that stays in the inventory to show it.

@@ -10,13 +10,13 @@ using enum FunctionCode;
 
 StartOutput Functions::StartPerformance(Call& call, const IdInput& input) {
     const auto& concert = Known(call.Data.Static.PerformanceById.Find(input.Id));
-    Require(call.Owned().TryPay(CurrencyCodes::Energy, concert.EnergyCost), NotEnoughEnergy);
+    Require(call.Owned().TryPay(CurrencyCode::Energy, concert.EnergyCost), NotEnoughEnergy);
     return {call.Caller.EnergyTime};
 }
 
 EmptyRecord Functions::ResumePerformance(Call& call, const IdInput& input) {
     const auto& concert = Known(call.Data.Static.PerformanceById.Find(input.Id));
-    Require(call.Owned().TryPay(CurrencyCodes::Gems, concert.HardCurrencyRetryCost), CannotPay);
+    Require(call.Owned().TryPay(CurrencyCode::Gems, concert.HardCurrencyRetryCost), CannotPay);
     return {};
 }
 
@@ -26,7 +26,7 @@ RewardsOutput Functions::SubmitPerformanceResult(Call& call, const ScoreInput& i
 
     RewardsOutput output;
     const int stars = PerformanceProgressHelper::GetStarCount(concert, input.Score);
-    for (int star = StarsOfPerformance(call.Caller.Progress, concert.Id); star < stars; ++star) {
+    for (int star = StarRules::StarsOfPerformance(call.Caller.Progress, concert.Id); star < stars; ++star) {
         call.Caller.Progress[concert.Id].StarCount = star + 1;
         if (star < std::ssize(concert.ChestItemIds))
             call.Owned().Grant(concert.ChestItemIds[star], 1, output.Rewards);
@@ -39,8 +39,8 @@ StartOutput Functions::StartBattleOfTheBandsPerformance(Call& call, const IdInpu
 
     // An entry of an event that has ended still makes this a retry: the game has offered it for gems.
     const bool isRetry = call.Caller.Battles.contains(battle.Id);
-    Require(isRetry ? call.Owned().TryPay(CurrencyCodes::Gems, battle.HardCurrencyRetryCost)
-                    : call.Owned().TryPay(CurrencyCodes::Energy, battle.EnergyCost),
+    Require(isRetry ? call.Owned().TryPay(CurrencyCode::Gems, battle.HardCurrencyRetryCost)
+                    : call.Owned().TryPay(CurrencyCode::Energy, battle.EnergyCost),
             NotEnoughEnergy);
     BattleEvents::Enter(call.Data.Static, call.Caller, battle.Id, call.Now);
     return {call.Caller.EnergyTime};

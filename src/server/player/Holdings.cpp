@@ -23,18 +23,18 @@ std::string ItemIdOf(std::string_view itemClass, int staticId) {
 }
 
 std::optional<ItemType> CurrencyType(std::string_view code) {
-    if (code == CurrencyCodes::Unity)
+    if (code == CurrencyCode::Unity)
         return ItemType::Unity;
-    if (code == CurrencyCodes::Gems)
+    if (code == CurrencyCode::Gems)
         return ItemType::Gem;
-    if (code == CurrencyCodes::Energy)
+    if (code == CurrencyCode::Energy)
         return ItemType::Energy;
     return std::nullopt;
 }
 
 int& Holdings::Balance(const std::string& currency) {
     int& balance = _player.Balances[currency];
-    if (currency == CurrencyCodes::Energy) {
+    if (currency == CurrencyCode::Energy) {
         const StoredEnergy stored{balance, DateTime::FromUnixSeconds(_player.EnergyTime)};
         // A clock that was set back must not take energy away.
         const auto energy =
@@ -98,20 +98,20 @@ void Holdings::Grant(const std::string& id, int amount, Rewards& rewards) {
     }
 
     const CatalogItem& item = _data.Item(id);
-    if (item.ItemClass == ItemClasses::PerformerShard) {
+    if (item.ItemClass == ItemClass::PerformerShard) {
         rewards.push_back(Stack(ItemType::PerformerShard, item, amount));
         return;
     }
-    if (item.ItemClass == ItemClasses::GachaTicket) {
+    if (item.ItemClass == ItemClass::GachaTicket) {
         rewards.push_back(Stack(ItemType::GachaTicket, item, amount));
         return;
     }
     for (int copy = 0; copy < amount; ++copy) {
-        if (item.ItemClass == ItemClasses::Performer)
+        if (item.ItemClass == ItemClass::Performer)
             rewards.push_back(GrantPerformer(item));
-        else if (item.ItemClass == ItemClasses::Song)
-            rewards.push_back({ItemType::Song, Add(item, {{ItemDataKeys::Level, "1"}}).ItemInstanceId, 1, id});
-        else if (item.ItemClass == ItemClasses::Collectable)
+        else if (item.ItemClass == ItemClass::Song)
+            rewards.push_back({ItemType::Song, Add(item, {{ItemDataKey::Level, "1"}}).ItemInstanceId, 1, id});
+        else if (item.ItemClass == ItemClass::Collectable)
             rewards.push_back(GrantPiece(item));
         else
             Open(item, rewards);
@@ -147,7 +147,7 @@ const std::string& Holdings::Draw(const std::string& tableId) {
 
 RewardedItem Holdings::GrantPerformer(const CatalogItem& performer) {
     if (!Find(performer.ItemId))
-        return {ItemType::Performer, Add(performer, {{ItemDataKeys::Xp, "1"}}).ItemInstanceId, 1, performer.ItemId};
+        return {ItemType::Performer, Add(performer, {{ItemDataKey::Xp, "1"}}).ItemInstanceId, 1, performer.ItemId};
 
     const auto& swaps = _data.Static.GachaDuplicateSettings;
     const auto swap = std::ranges::find(swaps, performer.ItemId, &GachaDuplicateSettings::PlayFabItemId);

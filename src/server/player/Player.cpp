@@ -11,7 +11,7 @@ StringMap Player::ReadOnlyData() const {
 
     std::map<std::string, int> shards;
     for (const ItemInstance& item : Inventory) {
-        if (item.ItemClass == ItemClasses::PerformerShard)
+        if (item.ItemClass == ItemClass::PerformerShard)
             shards[item.ItemId] = item.RemainingUses.value_or(0);
     }
 

@@ -24,10 +24,11 @@ using BackendErrorCallback = std::function<void(const PlayFabError&)>;
 
 namespace detail {
 
-/// `read` parses the answer's data and returns the step that delivers it, so that a malformed answer becomes an error
-/// while an exception from the caller's own callback does not.
-void PostToBackend(std::string_view path, std::string body, const std::string& requestId,
-                   std::function<std::function<void()>(std::string_view data)> read, BackendErrorCallback onError);
+/// Parses an answer's data, and returns the step that delivers it; nothing when it is not the call's result.
+using ResultReader = std::function<std::function<void()>(std::string_view data)>;
+
+void PostToBackend(std::string_view path, std::string body, const std::string& requestId, ResultReader read,
+                   BackendErrorCallback onError);
 
 } // namespace detail
 
@@ -45,7 +46,10 @@ struct BackendCall {
             requestId = request.RequestId;
 
         auto read = [onResult = std::move(onResult)](std::string_view data) -> std::function<void()> {
-            return [onResult, result = FromJson<Result>(data)] {
+            auto parsed = TryFromJson<Result>(data);
+            if (!parsed)
+                return nullptr;
+            return [onResult, result = std::move(*parsed)] {
                 if constexpr (std::same_as<Result, LoginResult>)
                     BackendConnection::Current().SessionTicket = result.SessionTicket;
                 if (onResult)
