@@ -41,7 +41,8 @@ public:
         });
         _port = port == 0 ? bind_to_any_port(host) : bind_to_port(host, port) ? port : -1;
         if (_port < 0)
-            Throw(ExceptionType::Network, "Cannot listen on {}:{}: the address is in use or not this machine's", host, port);
+            Throw(ExceptionType::Network, "Cannot listen on {}:{}: the address is in use or not this machine's", host,
+                  port);
         // Its backlog of 5 would make the rest of a burst of players wait a second for the system to try again.
         ::listen(svr_sock_, SOMAXCONN);
     }
@@ -115,8 +116,9 @@ private:
         if (request.method != "GET" && request.method != "HEAD") {
             Send(response, ErrorReply(PlayFabErrorCode::InvalidParams, "A call is a POST with a JSON body"));
         } else if (request.path == "/health") {
-            const OrderedMap<std::string, std::string> titles{
-                {"Dev", Const::TitleID_DevServer}, {"Stage", Const::TitleID_StageServer}, {"Prod", Const::TitleID_ProdServer}};
+            const OrderedMap<std::string, std::string> titles{{"Dev", Const::TitleID_DevServer},
+                                                              {"Stage", Const::TitleID_StageServer},
+                                                              {"Prod", Const::TitleID_ProdServer}};
             response.set_content(fmt::format(R"({{"titles":{}}})", ToJson(titles)), JsonType);
         } else if (request.path == PositionsPath) {
             response.set_content(fmt::format(R"({{"Positions":{}}})", ToJson(_backend.Data().Positions)), JsonType);

@@ -153,7 +153,8 @@ void ReadSongs(DataBuild& build, const Entry& root) {
     level = 0;
     for (const Entry& entry : root.Children("Sale")) {
         const auto prices = entry.List<int>("prices", EnumEntries<SongQuality>.size());
-        data.BaseSongSellSettings.push_back({++level, prices[0], prices[1], prices[2], prices[3], prices[4], prices[5]});
+        data.BaseSongSellSettings.push_back(
+            {++level, prices[0], prices[1], prices[2], prices[3], prices[4], prices[5]});
     }
     root.Check(level > 0, "a song of level 1 needs a price");
 }

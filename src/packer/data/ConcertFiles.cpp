@@ -72,7 +72,8 @@ public:
                 .HardCurrencyRetryCost = entry.Count("resumeGems"),
                 .FretTime = entry.Get<float>("fretTime"),
             };
-            entry.Check(shared.StarThresholds[0] > 0 && Rises(shared.StarThresholds), "the stars must rise from above 0");
+            entry.Check(shared.StarThresholds[0] > 0 && Rises(shared.StarThresholds),
+                        "the stars must rise from above 0");
             _byDifficulty[shared.Difficulty] = shared;
         }
     }
@@ -191,8 +192,8 @@ private:
             everything = Joined(everything, chest.Holds);
         }
         if (entry.Has("prize"))
-            concert.ChestItemIds[0] =
-                _build.AddContainer(entry, fmt::format("chest_concert_{}", concert.Id), Joined(prize, _chests[0].Holds));
+            concert.ChestItemIds[0] = _build.AddContainer(entry, fmt::format("chest_concert_{}", concert.Id),
+                                                          Joined(prize, _chests[0].Holds));
 
         // The preview shows a picture for every id in it.
         std::set<std::string> shown;

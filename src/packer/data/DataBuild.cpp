@@ -89,9 +89,11 @@ Contents Joined(Contents first, const Contents& second) {
 DataBuild BuildGameData(const std::filesystem::path& content, const std::filesystem::path& levels) {
     // A file may use the records of those before it.
     constexpr std::pair<const char*, void (*)(DataBuild&, const Entry&)> Files[] = {
-        {"Tuning", ReadTuning},     {"Performers", ReadPerformers}, {"Songs", ReadSongs},
-        {"Collectables", ReadCollectables}, {"Rewards", ReadRewards},       {"Shop", ReadShop},
-        {"Campaign", ReadCampaign}, {"Battles", ReadBattles},       {"Story", ReadStory},
+        {"Tuning", ReadTuning},     {"Performers", ReadPerformers},
+        {"Songs", ReadSongs},       {"Collectables", ReadCollectables},
+        {"Rewards", ReadRewards},   {"Shop", ReadShop},
+        {"Campaign", ReadCampaign}, {"Battles", ReadBattles},
+        {"Story", ReadStory},
     };
 
     DataBuild build(content, levels);

@@ -44,7 +44,8 @@ BattleEntry& BattleEvents::Enter(const StaticData& data, Player& player, int bat
 }
 
 void BattleEvents::CloseEnded(const StaticData& data, Player& player, DateTime now) {
-    std::erase_if(player.Battles, [&](const auto& entry) { return Close(data, player, entry.first, entry.second, now); });
+    std::erase_if(player.Battles,
+                  [&](const auto& entry) { return Close(data, player, entry.first, entry.second, now); });
 }
 
 } // namespace backline::server

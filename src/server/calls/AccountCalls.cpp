@@ -65,8 +65,9 @@ void PayBattlePrizes(Call& call) {
 
 LoginResult Login(Call& call, const LoginRequest& request, const Credential& credential) {
     const auto& title = request.TitleId;
-    Require(title == Const::TitleID_DevServer || title == Const::TitleID_StageServer || title == Const::TitleID_ProdServer, InvalidTitleId,
-            "This server has no such title");
+    Require(title == Const::TitleID_DevServer || title == Const::TitleID_StageServer ||
+                title == Const::TitleID_ProdServer,
+            InvalidTitleId, "This server has no such title");
     Check(credential);
 
     const auto owner = call.Tables.OwnerOf(title, credential);
@@ -125,12 +126,15 @@ void AddAccountCalls(Routes& routes) {
     routes.Add(LoginWithAndroidDeviceID, [](Call& call, const auto& request) {
         return Login(call, request, {AndroidDevice, request.AndroidDeviceId});
     });
-    routes.Add(LoginWithIOSDeviceID,
-               [](Call& call, const auto& request) { return Login(call, request, {IosDevice, request.DeviceId}); });
-    routes.Add(LoginWithFacebook,
-               [](Call& call, const auto& request) { return Login(call, request, {Facebook, request.AccessToken}); });
-    routes.Add(LoginWithGoogleAccount,
-               [](Call& call, const auto& request) { return Login(call, request, {Google, request.ServerAuthCode}); });
+    routes.Add(LoginWithIOSDeviceID, [](Call& call, const auto& request) {
+        return Login(call, request, {IosDevice, request.DeviceId});
+    });
+    routes.Add(LoginWithFacebook, [](Call& call, const auto& request) {
+        return Login(call, request, {Facebook, request.AccessToken});
+    });
+    routes.Add(LoginWithGoogleAccount, [](Call& call, const auto& request) {
+        return Login(call, request, {Google, request.ServerAuthCode});
+    });
 
     routes.Add(LinkAndroidDeviceID, [](Call& call, const auto& request) {
         return LinkDevice(call, {AndroidDevice, request.AndroidDeviceId}, request.ForceLink);

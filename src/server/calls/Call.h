@@ -35,10 +35,9 @@ public:
     template <class Request, class Result>
     void Add(BackendCall<Request, Result> declared,
              std::type_identity_t<std::function<Result(Call&, const Request&)>> handler) {
-        _routes[declared.Path] = {!std::derived_from<Request, LoginRequest>,
-                                  [handler](Call& call, std::string_view body) {
-                                      return ToJson(handler(call, Parse<Request>(body)));
-                                  }};
+        _routes[declared.Path] = {
+            !std::derived_from<Request, LoginRequest>,
+            [handler](Call& call, std::string_view body) { return ToJson(handler(call, Parse<Request>(body))); }};
     }
 
     const Route* Find(std::string_view path) const {

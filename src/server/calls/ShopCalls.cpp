@@ -1,4 +1,5 @@
 #include "model/rules/ItemIds.h"
+#include "platform/sdk/StoreProduct.h"
 #include "server/calls/Call.h"
 
 namespace backline::server {
@@ -51,14 +52,16 @@ GrantResult Purchase(Call& call, const PurchaseItemRequest& request) {
 GrantResult RedeemReceipt(Call& call, const GrantStoreReceiptRequest& request) {
     const CatalogItem& product = FindDeal(call, request.ItemId);
     Require(product.ItemClass == ItemClass::Store, ItemNotFound, "The store does not sell this item");
-    Require(!Trim(request.Receipt).empty(), InvalidParams, "The receipt is missing");
+    const auto receipt = TryFromJson<sdk::StoreReceipt>(request.Receipt);
+    Require(receipt && !receipt->TransactionId.empty() && receipt->ProductId == product.ItemId, InvalidParams,
+            "That is not a receipt for this product");
 
-    if (const auto redeemer = call.Tables.RedeemerOf(request.Receipt)) {
+    if (const auto redeemer = call.Tables.RedeemerOf(receipt->TransactionId)) {
         // Its owner never heard the first answer, and needs a success to close the purchase.
         Require(redeemer == call.Caller.Id, ReceiptAlreadyUsed, "The receipt has been used");
         return {};
     }
-    call.Tables.Redeem(call.Caller, request.Receipt);
+    call.Tables.Redeem(call.Caller, receipt->TransactionId);
     return Deliver(call, product.ItemId);
 }
 

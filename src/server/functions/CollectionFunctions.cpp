@@ -88,7 +88,8 @@ EmptyRecord Functions::UnlockCollectable(Call& call, const IdInput& input) {
 EmptyRecord Functions::AddStarCollectablePiece(Call& call, const StarPieceInput& input) {
     const StaticData& data = call.Data.Static;
     const auto& chests = Known(data.StarCollectibleByMapNodeId.Find(input.MapNodeId));
-    const int stars = StarRules::StarsOfNode(data, call.Caller.Progress, Known(FindById(data.SagaMapNodes, input.MapNodeId)));
+    const int stars =
+        StarRules::StarsOfNode(data, call.Caller.Progress, Known(FindById(data.SagaMapNodes, input.MapNodeId)));
     const auto itemId = ItemIdOf(ItemClass::Collectable, chests.CollectibleId);
 
     Holdings owned = call.Owned();

@@ -100,8 +100,9 @@ void Storage::RememberAnswer(std::string_view playerId, std::string_view request
 
 void Storage::AppendEvents(const Player& player, const std::vector<EventContents>& events) {
     for (const auto& event : events) {
-        _database.Run("INSERT INTO events (player, namespace, name, payload, time) VALUES (?, ?, ?, ?, ?)",
-                      {player.Id, event.EventNamespace, event.Name, event.PayloadJSON, event.OriginalTimestamp.ToIso()});
+        _database.Run(
+            "INSERT INTO events (player, namespace, name, payload, time) VALUES (?, ?, ?, ?, ?)",
+            {player.Id, event.EventNamespace, event.Name, event.PayloadJSON, event.OriginalTimestamp.ToIso()});
     }
     _database.Run("DELETE FROM events WHERE serial <= (SELECT max(serial) FROM events) - ?",
                   {std::to_string(EventsKept)});
