@@ -27,16 +27,16 @@ Painter::Painter() : _atlas(std::make_unique<Atlas>()), _batcher(std::make_uniqu
 
 Painter::~Painter() = default;
 
-void Painter::BeginFrame(glm::ivec2 screenSize, Color background) {
+void Painter::BeginFrame(glm::ivec2 screenSize, Color background, bool usesStencil) {
     _screenSize = screenSize;
     _state = {.Batch = {.Scissor = glm::ivec4(0, 0, screenSize)}};
     _postDrawCalls = 0;
     _atlas->BeginFrame();
-    _batcher->BeginFrame(screenSize, background.ToVector());
+    _batcher->BeginFrame(screenSize, background.ToVector(), usesStencil);
 }
 
 int Painter::EndFrame() {
-    _batcher->Flush();
+    _batcher->EndFrame();
     return _batcher->DrawCalls() + _postDrawCalls;
 }
 
@@ -120,7 +120,7 @@ bool Painter::IsUpright() const {
 void Painter::DrawRect(const Rect& rect, Color color) {
     if (Shade(color) == glm::vec4(0) || !IsVisible(rect))
         return;
-    const AtlasRegion white = Begin(nullptr);
+    const AtlasRegion white = BeginPlain(rect, Shade(color).a >= 1);
     AddQuad(rect, white.From, white.To, Shade(color));
 }
 
@@ -129,6 +129,10 @@ void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, Color color, co
     if (shaded == glm::vec4(0) || !IsVisible(rect))
         return;
     const AtlasRegion region = Begin(&sprite, rect.Size() / glm::max(glm::abs(part.Size()), 1e-4f), rect.Center());
+    if (region.Outline && region.Outline->IsOpaque)
+        Use(region.Texture, shaded.a >= 1);
+    else if (region.Outline && part == WholePicture)
+        return AddSilhouette(region, rect, shaded);
     AddQuad(rect, region.Map(part.Min), region.Map(part.Max), shaded);
 }
 
@@ -197,8 +201,8 @@ void Painter::DrawTriangles(const Sprite* sprite, std::span<const MeshVertex> ve
         pictureArea += std::abs(Cross(b.Uv - a.Uv, c.Uv - a.Uv));
     }
     const AtlasRegion region = sprite ? sprite->Place(*_atlas, glm::vec2(std::sqrt(screenArea / (pictureArea + Tiny))))
-                                      : _atlas->White(_batcher->Texture());
-    _batcher->Use(region.Texture, _state.Batch);
+                                      : BeginPlain({}, false);
+    Use(region.Texture, false);
 
     const int base = _batcher->NextIndex();
     for (const MeshVertex& vertex : vertices)
@@ -208,7 +212,7 @@ void Painter::DrawTriangles(const Sprite* sprite, std::span<const MeshVertex> ve
 }
 
 void Painter::DrawRegion(const AtlasRegion& region, const Rect& rect, Color color) {
-    _batcher->Use(region.Texture, _state.Batch);
+    Use(region.Texture, false);
     AddQuad(rect, region.From, region.To, Shade(color));
 }
 
@@ -218,14 +222,46 @@ void Painter::ApplyPostEffects(const PostEffects& effects) {
     _batcher->Flush();
     if (!_postProcessor)
         _postProcessor = std::make_unique<PostProcessor>();
-    _postDrawCalls += _postProcessor->Apply(effects, _screenSize);
+    _postDrawCalls += _postProcessor->Apply(effects, _batcher->Target());
 }
 
 AtlasRegion Painter::Begin(const Sprite* sprite, glm::vec2 localSize, glm::vec2 at) {
     const AtlasRegion region =
         sprite ? sprite->Place(*_atlas, glm::abs(localSize) / PixelAt(at)) : _atlas->White(_batcher->Texture());
-    _batcher->Use(region.Texture, _state.Batch);
+    Use(region.Texture, false);
     return region;
+}
+
+AtlasRegion Painter::BeginPlain(const Rect& rect, bool opaque) {
+    // Reading a texture is three quarters of what a pixel costs on a software driver.
+    const bool isLarge = IsLarge(rect);
+    if (_state.Batch.HasEffect() || (!isLarge && _batcher->Texture() != 0))
+        return Begin(nullptr);
+    Use(0, opaque && isLarge);
+    return {};
+}
+
+void Painter::Use(unsigned texture, bool opaque) {
+    BatchState state = _state.Batch;
+    state.Opaque = opaque && !state.HasEffect();
+    _batcher->Use(texture, state);
+}
+
+bool Painter::IsLarge(const Rect& rect) const {
+    constexpr float Share = 1.0f / 12;
+    if (rect.Min == rect.Max)
+        return false;
+    const auto bounds = ScreenBounds(rect);
+    return !bounds || bounds->Size().x * bounds->Size().y > Share * _screenSize.x * _screenSize.y;
+}
+
+void Painter::AddSilhouette(const AtlasRegion& region, const Rect& rect, glm::vec4 shaded) {
+    for (const auto& corners : region.Outline->Bands) {
+        const int first = _batcher->NextIndex();
+        for (const glm::vec2& uv : corners)
+            AddVertex({rect.Min + rect.Size() * uv, 0}, region.Map(uv), shaded);
+        _batcher->AddQuad(first, first + 1, first + 2, first + 3);
+    }
 }
 
 glm::vec4 Painter::Shade(Color color) const {

@@ -56,7 +56,7 @@ public:
     ~Painter();
 
     /// From here on, world units are the screen's pixels.
-    void BeginFrame(glm::ivec2 screenSize, Color background);
+    void BeginFrame(glm::ivec2 screenSize, Color background, bool usesStencil = false);
     /// Returns the frame's number of draw calls.
     int EndFrame();
     void SetCamera(const glm::mat4& viewProjection);
@@ -118,6 +118,12 @@ private:
 
     /// Starts a piece of geometry; `localSize` is how large the whole sprite would be.
     AtlasRegion Begin(const Sprite* sprite, glm::vec2 localSize = {}, glm::vec2 at = {});
+    /// Starts plain geometry that fills `rect`.
+    AtlasRegion BeginPlain(const Rect& rect, bool opaque);
+    void Use(unsigned texture, bool opaque);
+    /// Worth a draw call of its own, if that makes its pixels cheaper.
+    bool IsLarge(const Rect& rect) const;
+    void AddSilhouette(const AtlasRegion& region, const Rect& rect, glm::vec4 shaded);
     /// Tinted, premultiplied and made additive as the state says.
     glm::vec4 Shade(Color color) const;
     int AddVertex(glm::vec3 position, glm::vec2 uv, glm::vec4 shaded);

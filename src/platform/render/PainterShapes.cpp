@@ -32,7 +32,7 @@ float Smaller(glm::vec2 pair) {
 /// outline with colour and one without is the anti-aliased edge.
 class ShapeBuilder {
 public:
-    ShapeBuilder(Painter& painter, const Rect& rect, glm::vec4 radii, float reach, const Sprite* picture)
+    ShapeBuilder(Painter& painter, const Rect& rect, glm::vec4 radii, float reach)
         : _painter(painter), _batcher(*painter._batcher), _center(rect.Center()), _half(glm::abs(rect.Size()) / 2.0f) {
         constexpr std::array<glm::vec2, 4> Sides{{{-1, 1}, {1, 1}, {1, -1}, {-1, -1}}};
         for (int index = 0; index < 4; ++index) {
@@ -43,11 +43,15 @@ public:
             corner.Segments = SegmentsFor((corner.Radius + reach) / Smaller(corner.Pixel));
             _points += corner.Segments + 1;
         }
-        if (picture) {
-            const glm::vec2 stretch = _half * 2.0f / picture->Size();
-            _pictureSize = picture->Size() * std::max(stretch.x, stretch.y);
-        }
-        _region = painter.Begin(picture, _pictureSize, _center);
+    }
+
+    // One of these starts each run of outlines.
+    void BeginEdge() { _region = _painter.BeginPlain({}, false); }
+    void BeginArea(bool opaque) { _region = _painter.BeginPlain({_center - _half, _center + _half}, opaque); }
+    void BeginPicture(const Sprite& picture) {
+        const glm::vec2 stretch = _half * 2.0f / picture.Size();
+        _pictureSize = picture.Size() * std::max(stretch.x, stretch.y);
+        _region = _painter.Begin(&picture, _pictureSize, _center);
     }
 
     /// An outline that lies `units` and `pixels` outside the edge. `colorAt` takes an offset from the centre.
@@ -129,8 +133,8 @@ private:
 class StrokeBuilder {
 public:
     StrokeBuilder(Painter& painter, float thickness, Color color, bool roundEnds)
-        : _painter(painter), _uv(painter.Begin(nullptr).From), _color(painter.Shade(color)), _half(thickness / 2),
-          _roundEnds(roundEnds) {}
+        : _painter(painter), _uv(painter.BeginPlain({}, false).From), _color(painter.Shade(color)),
+          _half(thickness / 2), _roundEnds(roundEnds) {}
 
     /// `tangent` is longer than 1 at a bend, by as much as the mitre is.
     void Add(glm::vec2 point, glm::vec2 tangent) { AddSection(point, tangent, 0, 1); }
@@ -188,7 +192,8 @@ namespace {
 void DrawShadow(Painter& painter, const Rect& rect, const ShapeStyle& style, glm::vec4 color, bool covered) {
     const float blur = style.ShadowBlur;
     const Rect moved{rect.Min + style.ShadowOffset, rect.Max + style.ShadowOffset};
-    ShapeBuilder shape(painter, moved, style.Radius, blur / 4, nullptr);
+    ShapeBuilder shape(painter, moved, style.Radius, blur / 4);
+    shape.BeginArea(false);
 
     const float depth = std::min(blur, Smaller(glm::abs(rect.Size())) / 2);
     const auto outlineAt = [&](float units, float pixels) {
@@ -216,8 +221,11 @@ void Painter::DrawShape(const Rect& rect, const ShapeStyle& style) {
 
     const glm::vec4 from = Shade(style.Fill);
     const glm::vec4 to = Shade(style.GradientTo.value_or(style.Fill));
+    const bool opaque = from.a >= 1 && to.a >= 1 && !style.Picture;
     if (const glm::vec4 shadow = Shade(style.ShadowColor); shadow != Clear)
-        DrawShadow(*this, rect, style, shadow, from.a >= 1 && to.a >= 1 && !style.Picture);
+        DrawShadow(*this, rect, style, shadow, opaque);
+
+    ShapeBuilder shape(*this, rect, style.Radius, 0);
 
     if (from != Clear || to != Clear) {
         const glm::vec2 direction = Clockwise(glm::radians(180 - style.GradientAngle));
@@ -225,21 +233,28 @@ void Painter::DrawShape(const Rect& rect, const ShapeStyle& style) {
         const auto fillAt = [&](glm::vec2 offset) {
             return style.RadialGradient ? to : glm::mix(from, to, glm::clamp(glm::dot(offset, slope) + 0.5f, 0.f, 1.f));
         };
-        ShapeBuilder shape(*this, rect, style.Radius, 0, style.Picture);
+        if (style.Picture)
+            shape.BeginPicture(*style.Picture);
+        else
+            shape.BeginArea(opaque);
         const int inside = shape.Outline(0, -0.5f, fillAt);
         if (style.RadialGradient)
             shape.FillFromCenter(inside, from);
         else
             shape.FillInside(inside);
         // An opaque border brings its own soft edge, and the fill would only stain it.
-        if (style.BorderWidth <= 0 || Shade(style.BorderColor).a < 1)
-            shape.Join(inside, shape.Outline(0, 0.5f, Clear));
+        if (style.BorderWidth <= 0 || Shade(style.BorderColor).a < 1) {
+            if (!style.Picture)
+                shape.BeginEdge();
+            const int edge = shape.Outline(0, -0.5f, fillAt);
+            shape.Join(edge, shape.Outline(0, 0.5f, Clear));
+        }
     }
 
     if (style.BorderWidth > 0 && style.BorderColor.A > 0) {
         const float width = std::max(style.BorderWidth, Smaller(PixelAt(rect.Center())));
         const glm::vec4 color = Shade(style.BorderColor) * (style.BorderWidth / width);
-        ShapeBuilder shape(*this, rect, style.Radius, 0, nullptr);
+        shape.BeginEdge();
         int outline = shape.Outline(-width, -0.5f, Clear);
         outline = shape.Join(outline, shape.Outline(-width, 0.5f, color));
         outline = shape.Join(outline, shape.Outline(0, -0.5f, color));

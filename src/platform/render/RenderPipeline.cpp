@@ -22,7 +22,8 @@ int RenderPipeline::DrawFrame() {
         Collect(*root, {}, false);
 
     const auto cameras = Camera::All();
-    _painter.BeginFrame(Screen::Size(), cameras.empty() ? Color::Black() : cameras.front()->Background);
+    _painter.BeginFrame(Screen::Size(), cameras.empty() ? Color::Black() : cameras.front()->Background,
+                        !_masks.empty());
     for (const Camera* camera : cameras)
         DrawPass(camera);
     DrawPass(nullptr);
@@ -72,7 +73,9 @@ void RenderPipeline::DrawPass(const Camera* camera) {
     for (const Item& item : _pass) {
         Renderer& renderer = *item.Subject;
         const Painter::Scope scope(_painter);
-        if (renderer.MaskInteraction != MaskInteraction::None) {
+        if (renderer.MaskInteraction == MaskInteraction::VisibleInsideMask && _masks.empty())
+            continue;
+        if (renderer.MaskInteraction != MaskInteraction::None && !_masks.empty()) {
             if (std::exchange(maskedLayer, renderer.SortingLayer) != renderer.SortingLayer)
                 DrawMasks(renderer.SortingLayer);
             const bool inside = renderer.MaskInteraction == MaskInteraction::VisibleInsideMask;

@@ -4,6 +4,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/Window.h"
 #include "platform/scene/Prefab.h"
+#include "platform/scene/Scenes.h"
 
 #include <gmock/gmock.h>
 
@@ -101,7 +102,8 @@ TEST_F(Drawing, ShapesCoverTheirTrueAreaDownToFractionsOfAPixel) {
 
 TEST_F(Drawing, SpritesShapesTextAndLightShareOneDrawCall) {
     Build(R"(
-        <Object position="50 50 0"><RectShape Size="100" Color="#FF0000"/></Object>
+        <Object position="50 90 0"><SpriteRenderer Sprite="icon:star" Size="10"/></Object>
+        <Repeat as="x" each="20, 50, 80"><Object position="$x 20 0"><RectShape Size="24" Color="#FF0000"/></Object></Repeat>
         <Object position="20 20 0"><RectShape Size="20" Color="#0000FF" Additive="1"/></Object>
         <Object position="50 20 0"><RectShape Size="20" Color="#0000FF80"/></Object>
         <Object position="80 20 0"><SpriteRenderer Sprite="icon:stop" Size="30" Color="#00FF00"/></Object>
@@ -147,6 +149,29 @@ TEST_F(Drawing, ASlicedSpriteKeepsItsBordersAndItsWayUp) {
     EXPECT_THAT(At(25, 92), Near(Black));
     EXPECT_THAT(At(25, 85), Near(Red));
     EXPECT_THAT(At(25, 75), Near(Green));
+}
+
+TEST_F(Drawing, TrimmingALargeSpriteLosesNoneOfIt) {
+    Bitmap pixels({600, 600});
+    int inked = 0;
+    for (int index = 0; index < 600 * 600; ++index) {
+        const glm::ivec2 at(index % 600, index / 600);
+        if (std::abs(at.x - 200) + std::abs(at.y - 150) < 130 || (at.x > 560 && at.y > 520)) {
+            pixels.Data()[index] = Bitmap::Pixel(255);
+            ++inked;
+        }
+    }
+    Build(R"(<Object><SpriteRenderer Size="600"/></Object>)");
+    auto& renderer = *Scenes::FindFirst<SpriteRenderer>();
+    renderer.Sprite = Sprite::FromBitmap(pixels);
+
+    float seen = 0;
+    for (int tile = 0; tile < 36; ++tile) {
+        renderer.Owner().SetPosition({300 - tile % 6 * 100, 300 - tile / 6 * 100, 0});
+        Draw();
+        seen += InkedArea();
+    }
+    EXPECT_NEAR(seen, inked, 2);
 }
 
 TEST_F(Drawing, AMaskHoldsForItsOwnLayersOnly) {

@@ -43,6 +43,8 @@ const AtlasRegion& Atlas::Add(Key key, const Bitmap& pixels, bool repeats, glm::
         entry.OwnTexture = MakeTexture(pixels.Size(), repeats);
         Upload(entry.OwnTexture, {}, pixels);
         entry.Region = RegionOf(entry.OwnTexture, pixels.Size(), {}, pixels.Size());
+        entry.Outline = std::make_unique<Silhouette>(pixels);
+        entry.Region.Outline = entry.Outline.get();
     }
     entry.Region.Bearing = bearing;
     return _entries.insert_or_assign(key, std::move(entry)).first->second.Region;

@@ -2,8 +2,10 @@
 
 #include "platform/render/gpu/GlObjects.h"
 #include "platform/render/gpu/ShelfPacker.h"
+#include "platform/render/gpu/Silhouette.h"
 
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -11,6 +13,7 @@ namespace backline {
 
 /// Where a picture lies on the GPU. Valid until the frame ends.
 struct AtlasRegion {
+    /// 0 stands for plain colour.
     unsigned Texture = 0;
     /// Texture coordinates of the picture's bottom left and top right.
     glm::vec2 From{0};
@@ -18,6 +21,8 @@ struct AtlasRegion {
     glm::ivec2 Size{0};
     /// For a glyph: pixels from the pen to the picture's bottom left.
     glm::ivec2 Bearing{0};
+    /// Only for a picture with a texture of its own.
+    const Silhouette* Outline = nullptr;
 
     glm::vec2 Map(glm::vec2 uv) const { return From + (To - From) * uv; }
 };
@@ -53,6 +58,7 @@ private:
     struct Entry {
         AtlasRegion Region;
         GlObject OwnTexture;
+        std::unique_ptr<Silhouette> Outline;
         std::int64_t LastDrawn = 0;
     };
     struct Hash {

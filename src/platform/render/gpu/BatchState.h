@@ -13,6 +13,10 @@ struct BatchState {
     float Desaturation = 0;
     float Dissolve = 0;
     StencilUse Stencil = StencilUse::None;
+    /// Drawn without blending, which lets a tiled driver drop whatever it covers.
+    bool Opaque = false;
+
+    bool HasEffect() const { return Desaturation > 0 || Dissolve > 0 || Stencil == StencilUse::Write; }
 
     bool operator==(const BatchState&) const = default;
 };

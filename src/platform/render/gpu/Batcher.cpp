@@ -21,13 +21,20 @@ void main() {
 
 // A software driver pays for every instruction on every pixel, so nearly everything is drawn with this one. Shapes
 // get their soft edges from geometry, and sprites their smoothness from the choice of a reduced copy.
-constexpr std::string_view PlainShader = R"(
+constexpr std::string_view PictureShader = R"(
 uniform sampler2D picture;
 in vec2 uv;
 in vec4 color;
 out vec4 result;
 void main() {
     result = texture(picture, uv) * color;
+})";
+
+constexpr std::string_view ColorShader = R"(
+in vec4 color;
+out vec4 result;
+void main() {
+    result = color;
 })";
 
 constexpr std::string_view EffectShader = R"(
@@ -56,8 +63,8 @@ const void* Offset(std::size_t bytes) {
 } // namespace
 
 Batcher::Batcher()
-    : _plainProgram(MakeProgram(VertexShader, PlainShader)), _effectProgram(MakeProgram(VertexShader, EffectShader)),
-      _vertexBuffer(MakeBuffer()), _indexBuffer(MakeBuffer()) {
+    : _colorProgram(MakeProgram(VertexShader, ColorShader)), _pictureProgram(MakeProgram(VertexShader, PictureShader)),
+      _effectProgram(MakeProgram(VertexShader, EffectShader)), _vertexBuffer(MakeBuffer()), _indexBuffer(MakeBuffer()) {
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer.Id());
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer.Id());
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), Offset(offsetof(Vertex, Position)));
@@ -69,12 +76,21 @@ Batcher::Batcher()
     glDisable(GL_DITHER);
 }
 
-void Batcher::BeginFrame(glm::ivec2 size, glm::vec3 background) {
-    _size = size;
+void Batcher::BeginFrame(glm::ivec2 size, glm::vec3 background, bool usesStencil) {
+    _window.Size = size;
+    _usesStencil = usesStencil;
+    if (usesStencil)
+        _stencilled.Resize(size, true);
     _drawCalls = 0;
-    glViewport(0, 0, size.x, size.y);
+    Target().Bind();
     glClearColor(background.r, background.g, background.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void Batcher::EndFrame() {
+    Flush();
+    if (_usesStencil)
+        _stencilled.CopyTo(_window);
 }
 
 void Batcher::Use(unsigned texture, const BatchState& state) {
@@ -111,8 +127,8 @@ void Batcher::Flush() {
     if (!_indices.empty() && box.z > box.x && box.w > box.y) {
         ApplyProgram();
         ApplyStencil();
-        glEnable(GL_BLEND);
-        if (box != glm::ivec4(0, 0, _size))
+        (_state.Opaque ? glDisable : glEnable)(GL_BLEND);
+        if (box != glm::ivec4(0, 0, _window.Size))
             glEnable(GL_SCISSOR_TEST);
         glScissor(box.x, box.y, box.z - box.x, box.w - box.y);
         glBindTexture(GL_TEXTURE_2D, _texture);
@@ -132,10 +148,10 @@ void Batcher::Flush() {
 
 void Batcher::ApplyProgram() {
     const bool writesMask = _state.Stencil == StencilUse::Write;
-    const bool hasEffect = writesMask || _state.Desaturation > 0 || _state.Dissolve > 0;
-    const GLuint program = (hasEffect ? _effectProgram : _plainProgram).Id();
+    const bool hasEffect = _state.HasEffect();
+    const GLuint program = (hasEffect ? _effectProgram : _texture != 0 ? _pictureProgram : _colorProgram).Id();
     glUseProgram(program);
-    glUniform2f(glGetUniformLocation(program, "screenSize"), _size.x, _size.y);
+    glUniform2f(glGetUniformLocation(program, "screenSize"), _window.Size.x, _window.Size.y);
     if (hasEffect) {
         glUniform1f(glGetUniformLocation(program, "desaturation"), _state.Desaturation);
         glUniform1f(glGetUniformLocation(program, "dissolve"), _state.Dissolve);

@@ -21,8 +21,10 @@ public:
 
     Batcher();
 
-    void BeginFrame(glm::ivec2 size, glm::vec3 background);
-    /// The vertices and triangles that follow are drawn this way. Indices stay valid until the next call.
+    void BeginFrame(glm::ivec2 size, glm::vec3 background, bool usesStencil);
+    void EndFrame();
+    /// The vertices and triangles that follow are drawn this way; texture 0 is plain colour, which takes no effects.
+    /// Indices stay valid until the next call.
     void Use(unsigned texture, const BatchState& state);
     int AddVertex(const Vertex& vertex);
     void AddTriangle(int a, int b, int c);
@@ -30,6 +32,7 @@ public:
     void ClearStencil();
     void Flush();
 
+    const RenderTarget& Target() const { return _usesStencil ? _stencilled : _window; }
     int NextIndex() const { return static_cast<int>(_vertices.size()); }
     unsigned Texture() const { return _texture; }
     int DrawCalls() const { return _drawCalls; }
@@ -38,13 +41,17 @@ private:
     void ApplyProgram();
     void ApplyStencil() const;
 
-    GlObject _plainProgram;
+    GlObject _colorProgram;
+    GlObject _pictureProgram;
     GlObject _effectProgram;
     GlObject _vertexBuffer;
     GlObject _indexBuffer;
     std::vector<Vertex> _vertices;
     std::vector<std::uint32_t> _indices;
-    glm::ivec2 _size{1};
+    RenderTarget _window;
+    /// A stencil buffer slows a software driver down even when unused, so only frames with masks have one.
+    RenderTarget _stencilled;
+    bool _usesStencil = false;
     unsigned _texture = 0;
     BatchState _state;
     int _drawCalls = 0;

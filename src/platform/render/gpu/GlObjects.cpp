@@ -64,14 +64,6 @@ void Upload(const GlObject& texture, glm::ivec2 corner, const Bitmap& pixels) {
                     pixels.Data());
 }
 
-GlObject MakeFramebuffer(const GlObject& texture) {
-    GLuint id = 0;
-    glGenFramebuffers(1, &id);
-    glBindFramebuffer(GL_FRAMEBUFFER, id);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.Id(), 0);
-    return {id, [](unsigned framebuffer) { glDeleteFramebuffers(1, &framebuffer); }};
-}
-
 GlObject MakeProgram(std::string_view vertexSource, std::string_view fragmentSource) {
     GlObject program(glCreateProgram(), glDeleteProgram);
     glAttachShader(program.Id(), Compile(GL_VERTEX_SHADER, vertexSource).Id());
@@ -86,6 +78,37 @@ GlObject MakeProgram(std::string_view vertexSource, std::string_view fragmentSou
         Throw(ExceptionType::InvalidOperation, "A shader does not link: {}", log.data());
     }
     return program;
+}
+
+void RenderTarget::Resize(glm::ivec2 size, bool withStencil) {
+    size = glm::max(size, 1);
+    if (std::exchange(Size, size) == size)
+        return;
+    Texture = MakeTexture(size);
+    GLuint id = 0;
+    glGenFramebuffers(1, &id);
+    Framebuffer = {id, [](unsigned framebuffer) { glDeleteFramebuffers(1, &framebuffer); }};
+    glBindFramebuffer(GL_FRAMEBUFFER, id);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, Texture.Id(), 0);
+    if (withStencil) {
+        glGenRenderbuffers(1, &id);
+        Stencil = {id, [](unsigned renderbuffer) { glDeleteRenderbuffers(1, &renderbuffer); }};
+        glBindRenderbuffer(GL_RENDERBUFFER, id);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, size.x, size.y);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, id);
+    }
+}
+
+void RenderTarget::Bind() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, Framebuffer.Id());
+    glViewport(0, 0, Size.x, Size.y);
+}
+
+void RenderTarget::CopyTo(const RenderTarget& other) const {
+    other.Bind();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, Framebuffer.Id());
+    glBlitFramebuffer(0, 0, Size.x, Size.y, 0, 0, other.Size.x, other.Size.y, GL_COLOR_BUFFER_BIT, Size == other.Size ? GL_NEAREST : GL_LINEAR);
+    other.Bind();
 }
 
 } // namespace backline

@@ -31,9 +31,21 @@ GlObject MakeBuffer();
 /// Filtered bilinearly, and left bound.
 GlObject MakeTexture(glm::ivec2 size, bool repeats = false);
 void Upload(const GlObject& texture, glm::ivec2 corner, const Bitmap& pixels);
-/// Draws into `texture`, and is left bound.
-GlObject MakeFramebuffer(const GlObject& texture);
+
 /// The sources go without the version and precision lines. Throws InvalidOperation with the driver's log.
 GlObject MakeProgram(std::string_view vertexSource, std::string_view fragmentSource);
+
+/// Somewhere to draw. It is the window until it is given a texture by `Resize`.
+struct RenderTarget {
+    glm::ivec2 Size{0};
+    GlObject Texture;
+    GlObject Stencil;
+    GlObject Framebuffer;
+
+    void Resize(glm::ivec2 size, bool withStencil = false);
+    void Bind() const;
+    /// Stretched to fit, and leaving `other` bound.
+    void CopyTo(const RenderTarget& other) const;
+};
 
 } // namespace backline

@@ -5,8 +5,6 @@
 namespace backline {
 namespace {
 
-constexpr GLuint ScreenFramebuffer = 0;
-
 constexpr std::string_view CoverScreen = R"(
 out vec2 uv;
 void main() {
@@ -47,73 +45,60 @@ void main() {
     result = vec4(texture(picture, uv).rgb, 1.0) * opacity;
 })";
 
-void Blit(GLuint from, glm::ivec2 fromSize, GLuint to, glm::ivec2 toSize) {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
-    glBlitFramebuffer(0, 0, fromSize.x, fromSize.y, 0, 0, toSize.x, toSize.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
-}
-
 } // namespace
-
-void PostProcessor::Target::Resize(glm::ivec2 size) {
-    size = glm::max(size, 1);
-    if (std::exchange(Size, size) == size)
-        return;
-    Texture = MakeTexture(size);
-    Framebuffer = MakeFramebuffer(Texture);
-}
 
 PostProcessor::PostProcessor()
     : _gradeProgram(MakeProgram(CoverScreen, GradeShader)), _blurProgram(MakeProgram(CoverScreen, BlurShader)),
       _fadeProgram(MakeProgram(CoverScreen, FadeShader)) {}
 
-int PostProcessor::Apply(const PostEffects& effects, glm::ivec2 screenSize) {
+int PostProcessor::Apply(const PostEffects& effects, const RenderTarget& screen) {
     _drawCalls = 0;
     glDisable(GL_BLEND);
     if (effects.ChromaticAberration != 0 || effects.Temperature != 0)
-        Grade(effects, screenSize);
+        Grade(effects, screen);
     if (effects.Blur > 0)
-        Blur(effects.Blur, screenSize);
+        Blur(effects.Blur, screen);
     return _drawCalls;
 }
 
-void PostProcessor::Grade(const PostEffects& effects, glm::ivec2 screenSize) {
-    _copy.Resize(screenSize);
-    Blit(ScreenFramebuffer, screenSize, _copy.Framebuffer.Id(), screenSize);
+void PostProcessor::Grade(const PostEffects& effects, const RenderTarget& screen) {
+    _copy.Resize(screen.Size);
+    screen.CopyTo(_copy);
     glUseProgram(_gradeProgram.Id());
     glUniform1f(glGetUniformLocation(_gradeProgram.Id(), "aberration"), effects.ChromaticAberration);
     glUniform1f(glGetUniformLocation(_gradeProgram.Id(), "warmth"), effects.Temperature / 100);
-    Pass(_copy, ScreenFramebuffer, screenSize);
+    Pass(_copy, screen);
 }
 
-void PostProcessor::Blur(float amount, glm::ivec2 screenSize) {
+void PostProcessor::Blur(float amount, const RenderTarget& screen) {
     // A fixed height makes the blur look the same in every window.
     constexpr int Height = 160;
-    const glm::ivec2 size(screenSize.x * Height / screenSize.y, Height);
+    const glm::ivec2 size(screen.Size.x * Height / screen.Size.y, Height);
     auto& [larger, first, second] = _reduced;
     larger.Resize(size * 2);
     first.Resize(size);
     second.Resize(size);
-    Blit(ScreenFramebuffer, screenSize, larger.Framebuffer.Id(), larger.Size);
-    Blit(larger.Framebuffer.Id(), larger.Size, first.Framebuffer.Id(), first.Size);
+    screen.CopyTo(larger);
+    larger.CopyTo(first);
 
     glUseProgram(_blurProgram.Id());
     const GLint stride = glGetUniformLocation(_blurProgram.Id(), "stride");
     glUniform2f(stride, amount / first.Size.x, 0);
-    Pass(first, second.Framebuffer.Id(), second.Size);
+    Pass(first, second);
     glUniform2f(stride, 0, amount / first.Size.y);
-    Pass(second, first.Framebuffer.Id(), first.Size);
+    Pass(second, first);
 
     // Even unblurred, the small copy is soft: a slight blur lets the sharp picture show through.
-    glEnable(GL_BLEND);
+    const float opacity = std::min(amount * 3, 1.0f);
+    if (opacity < 1)
+        glEnable(GL_BLEND);
     glUseProgram(_fadeProgram.Id());
-    glUniform1f(glGetUniformLocation(_fadeProgram.Id(), "opacity"), std::min(amount * 3, 1.0f));
-    Pass(first, ScreenFramebuffer, screenSize);
+    glUniform1f(glGetUniformLocation(_fadeProgram.Id(), "opacity"), opacity);
+    Pass(first, screen);
 }
 
-void PostProcessor::Pass(const Target& source, unsigned framebuffer, glm::ivec2 size) {
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glViewport(0, 0, size.x, size.y);
+void PostProcessor::Pass(const RenderTarget& source, const RenderTarget& destination) {
+    destination.Bind();
     glBindTexture(GL_TEXTURE_2D, source.Texture.Id());
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++_drawCalls;

@@ -13,27 +13,19 @@ public:
     PostProcessor();
 
     /// Returns the number of draw calls that it made.
-    int Apply(const PostEffects& effects, glm::ivec2 screenSize);
+    int Apply(const PostEffects& effects, const RenderTarget& screen);
 
 private:
-    struct Target {
-        glm::ivec2 Size{0};
-        GlObject Texture;
-        GlObject Framebuffer;
-
-        void Resize(glm::ivec2 size);
-    };
-
-    void Grade(const PostEffects& effects, glm::ivec2 screenSize);
-    void Blur(float amount, glm::ivec2 screenSize);
-    void Pass(const Target& source, unsigned framebuffer, glm::ivec2 size);
+    void Grade(const PostEffects& effects, const RenderTarget& screen);
+    void Blur(float amount, const RenderTarget& screen);
+    void Pass(const RenderTarget& source, const RenderTarget& destination);
 
     GlObject _gradeProgram;
     GlObject _blurProgram;
     GlObject _fadeProgram;
-    Target _copy;
+    RenderTarget _copy;
     /// Ever smaller copies of the screen; the last two are the same size and blur into each other.
-    std::array<Target, 3> _reduced;
+    std::array<RenderTarget, 3> _reduced;
     int _drawCalls = 0;
 };
 
