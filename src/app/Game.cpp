@@ -2,10 +2,14 @@
 
 #include "app/FramePacer.h"
 #include "platform/base/Files.h"
+#include "platform/input/SdlInput.h"
+#include "platform/net/Http.h"
 #include "platform/render/RenderPipeline.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/Application.h"
 #include "platform/scene/Scenes.h"
+#include "platform/sdk/backend/BackendClient.h"
+#include "server/Server.h"
 
 namespace backline {
 
@@ -17,11 +21,16 @@ Game::Game(const GameOptions& options) : _display(options.Display) {
     if (!_display.Offscreen)
         OpenWindow();
 
+    if (options.BackendUrl.empty())
+        _server =
+            std::make_unique<server::Server>(server::ServerOptions{.DatabaseFile = DataDirectory() / "server.db"});
+    BackendConnection::Current().Url = _server ? _server->Url() : options.BackendUrl;
     Scenes::Load(options.Scene);
 }
 
 Game::~Game() {
     Application::Shutdown();
+    Http::Shutdown();
 }
 
 void Game::Run() {
@@ -30,7 +39,7 @@ void Game::Run() {
     while (!Application::IsQuitRequested() && !_window->WasClosed()) {
         // The wait comes first, so that a frame acts on the freshest input.
         const double seconds = pacer.Wait(Application::TargetFrameRate());
-        _window->PollEvents([](const SDL_Event&) {});
+        _window->PollEvents(PostSdlEvent);
         Screen::SetSize(_window->Size());
         Application::SetFocused(_window->HasFocus());
         Application::SetPaused(_window->IsMinimized());

@@ -10,6 +10,10 @@ namespace backline {
 
 class RenderPipeline;
 
+namespace server {
+class Server;
+}
+
 struct GameOptions {
     /// Empty for the player's usual folder.
     std::filesystem::path DataDirectory;
@@ -44,6 +48,7 @@ private:
     WindowOptions _display;
     std::unique_ptr<Window> _window;
     std::unique_ptr<RenderPipeline> _pipeline;
+    std::unique_ptr<server::Server> _server;
     int _drawCalls = 0;
 };
 

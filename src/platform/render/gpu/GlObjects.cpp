@@ -107,7 +107,8 @@ void RenderTarget::Bind() const {
 void RenderTarget::CopyTo(const RenderTarget& other) const {
     other.Bind();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, Framebuffer.Id());
-    glBlitFramebuffer(0, 0, Size.x, Size.y, 0, 0, other.Size.x, other.Size.y, GL_COLOR_BUFFER_BIT, Size == other.Size ? GL_NEAREST : GL_LINEAR);
+    glBlitFramebuffer(0, 0, Size.x, Size.y, 0, 0, other.Size.x, other.Size.y, GL_COLOR_BUFFER_BIT,
+                      Size == other.Size ? GL_NEAREST : GL_LINEAR);
     other.Bind();
 }
 
