@@ -1,0 +1,285 @@
+#include "core/LoopbackServer.h"
+#include "core/content/AssetBundlesManager.h"
+#include "core/content/DownloadMessages.h"
+#include "core/content/WebRequestDownloader.h"
+#include "core/settings/BuildSettings.h"
+#include "core/settings/VivizevavoPlayerPrefs.h"
+#include "platform/base/Files.h"
+#include "platform/base/Json.h"
+#include "platform/bundles/BundleUtil.h"
+#include "platform/reactive/MessageBroker.h"
+#include "platform/scene/Prefab.h"
+#include "support/Frames.h"
+#include "support/LogCapture.h"
+
+#include <gmock/gmock.h>
+
+namespace backline {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using Manner = LoopbackServer::Manner;
+
+HttpResponse Exchange(HttpRequest request) {
+    std::optional<HttpResponse> response;
+    const auto call = Http::Send(std::move(request), [&](const HttpResponse& answer) { response = answer; });
+    // One frame is enough: a stepped run waits for the answer.
+    StepFrames();
+    return response.value();
+}
+
+TEST(Http, PostsHeadersAndBodyAndKeepsAnErrorsBody) {
+    LoopbackServer server;
+    const auto response = Exchange({.Url = server.Url(), .Body = "{}", .Headers = {{"X-Token", "abc"}}});
+    EXPECT_FALSE(response.Succeeded());
+    EXPECT_EQ(response.Status, 400);
+    EXPECT_EQ(response.Body, "abc{}");
+}
+
+TEST(Http, AStalledRequestTimesOutAndACancelledOneNeverAnswers) {
+    LoopbackServer server;
+    server.Serve("/slow", "0123456789", Manner::Stalled);
+    const auto response = Exchange({.Url = server.Url("/slow"), .Timeout = 100ms});
+    EXPECT_TRUE(response.TimedOut);
+    EXPECT_EQ(response.Status, 0);
+
+    Http::Send({.Url = server.Url("/slow")}, [](const HttpResponse&) { ADD_FAILURE(); }).Dispose();
+    EXPECT_TRUE(PendingWork::WaitForNone(10));
+    StepFrames(2);
+}
+
+class ContentServer : public testing::Test {
+protected:
+    template <class Result>
+    struct Outcome {
+        std::optional<Result> Value;
+        std::string Error;
+    };
+
+    ContentServer() {
+        Note<FileStartMessageData>("manifest start");
+        Note<FileCompleteMessageData>("manifest complete");
+        Note<FileErrorMessageData>("manifest error");
+        Note<BundleStartMessageData>("start");
+        Note<BundleCompleteMessageData>("complete");
+        Note<BundleErrorMessageData>("error");
+    }
+
+    template <class Message>
+    void Note(std::string what) {
+        _subscriptions +=
+            MessageBroker::Receive<Message>().Subscribe([this, what](const auto&) { Messages.push_back(what); });
+    }
+
+    /// Serves a bundle of those files and adds it to the manifest.
+    BundleInfo Publish(const std::string& name, const std::map<std::string, std::string>& files,
+                       AssetBundleType type = AssetBundleType::Essential) {
+        const TemporaryDirectory scratch;
+        BundleInfo bundle{.Name = name, .Filename = name, .Version = 3, .Type = type};
+        std::map<std::string, std::filesystem::path> assets;
+        for (const auto& [path, bytes] : files) {
+            WriteFile(assets[ToLower(path)] = scratch.Path() / path, bytes);
+            bundle.Assets.push_back("Assets/" + path);
+        }
+        Bundle::Write(scratch.Path() / "zip", assets);
+        Bytes = ReadFile(scratch.Path() / "zip");
+        bundle.FileSize = std::ssize(Bytes);
+        bundle.Crc = BundleUtil::Crc32(Bytes);
+        Server.Serve("/3/" + name, Bytes);
+        return Manifest.BundleInfos.emplace_back(bundle);
+    }
+
+    template <class Result, class Report>
+    Outcome<Result> Await(const std::function<Subscription(ProgressResult<Result, Report>)>& start) {
+        Outcome<Result> outcome;
+        const auto load = start({.Done = [&](const Result& value) { outcome.Value = value; },
+                                 .Failed = [&](const Exception& error) { outcome.Error = error.Message(); }});
+        EXPECT_TRUE(StepUntil([&] { return outcome.Value || !outcome.Error.empty(); }));
+        return outcome;
+    }
+
+    Outcome<BundleManifest> DownloadManifest() {
+        return Await<BundleManifest, Progress>([&](auto result) { return Downloader.DownloadManifest("m.json", result); });
+    }
+
+    Outcome<bool> DownloadBundles() {
+        return Await<bool, Progress>([&](auto result) { return Downloader.DownloadBundles(Manifest.GetAll(), result); });
+    }
+
+    void ServeManifest(const std::string& version, Manner manner = Manner::Whole) {
+        Manifest.Version = version;
+        Server.Serve("/m.json", ToJson(Manifest), manner);
+        Server.Serve("/m.json.cks", "hash " + version);
+    }
+
+    template <class T>
+    std::shared_ptr<T> Load(std::string_view name) {
+        std::optional<std::shared_ptr<T>> asset;
+        const auto load = AssetBundlesManager::Load<T>(name, [&](std::shared_ptr<T> loaded) { asset = loaded; });
+        EXPECT_FALSE(asset) << "answered inside the call";
+        EXPECT_TRUE(StepUntil([&] { return asset.has_value(); }));
+        return asset.value_or(nullptr);
+    }
+
+    LogCapture Log;
+    LoopbackServer Server;
+    WebRequestDownloader Downloader{Server.Url(""), 2};
+    BundleManifest Manifest;
+    /// Of the bundle published last.
+    std::string Bytes;
+    std::vector<std::string> Messages;
+
+private:
+    Lifetime _subscriptions;
+};
+
+TEST_F(ContentServer, TheManifestIsFetchedOnlyWhenItsHashDiffersOrItIsDamaged) {
+    const auto stored = BundleUtil::GetStorableDirectory() / "m.json";
+    ServeManifest("1");
+    EXPECT_EQ(DownloadManifest().Value, Manifest);
+    EXPECT_THAT(std::exchange(Messages, {}), ElementsAre("manifest start", "manifest complete"));
+
+    Server.TakeRequests();
+    EXPECT_EQ(DownloadManifest().Value, Manifest);
+    EXPECT_THAT(Server.TakeRequests(), ElementsAre("/m.json.cks"));
+    EXPECT_THAT(Messages, IsEmpty());
+
+    WriteFile(stored, "{broken");
+    EXPECT_EQ(DownloadManifest().Value, Manifest);
+
+    ServeManifest("2", Manner::Truncated);
+    EXPECT_FALSE(DownloadManifest().Value);
+    EXPECT_EQ(Messages.back(), "manifest error");
+    EXPECT_EQ(ReadFile(stored.string() + ".cks"), "hash 1");
+
+    ServeManifest("2");
+    EXPECT_EQ(DownloadManifest().Value, Manifest);
+    EXPECT_EQ(BundleManifest::Parse(ReadFile(stored.string() + ".bak")).Version, "1");
+}
+
+TEST_F(ContentServer, AManifestThatNamesAFileOutsideItsFolderIsRefused) {
+    for (const auto* name : {"../../preferences.json", "/etc/passwd", ""}) {
+        Manifest.BundleInfos = {{.Name = "ui", .Filename = name}};
+        ServeManifest("1");
+        EXPECT_THAT(DownloadManifest().Error, HasSubstr("unsafe"));
+    }
+    EXPECT_THAT(ListFiles(DataDirectory()), IsEmpty());
+}
+
+TEST_F(ContentServer, FetchesTheMissingEssentialBundlesWithinTheLimit) {
+    for (const auto* name : {"a", "b", "c", "stored"})
+        Publish(name, {{"x.bytes", name}});
+    WriteFile(BundleUtil::GetStorablePath(Manifest.BundleInfos.back()), Bytes);
+    WriteFile(BundleUtil::GetStorableDirectory() / "2/a", "an older version");
+    Publish("later", {{"y.bytes", ""}}, AssetBundleType::BackgroundDownload);
+
+    Progress last;
+    const auto outcome = Await<bool, Progress>([&](auto result) {
+        result.Progressed = [&](const Progress& progress) { last = progress; };
+        return Downloader.DownloadBundles(Manifest.GetAll(), result);
+    });
+
+    EXPECT_TRUE(outcome.Value);
+    EXPECT_THAT(Messages, ElementsAre("start", "start", "complete", "complete", "start", "complete"));
+    EXPECT_THAT(Server.TakeRequests(), testing::UnorderedElementsAre("/3/a", "/3/b", "/3/c"));
+    EXPECT_EQ(last.Value(), 1);
+    EXPECT_EQ(last.CompletedCount, 5);
+    const auto missing = Await<std::vector<BundleInfo>, float>(
+        [&](auto result) { return Downloader.GetDownloadList(Manifest.GetAll(), result); });
+    EXPECT_EQ(missing.Value, Manifest.GetExtendedBundleInfo());
+}
+
+TEST_F(ContentServer, ABadDownloadFailsTheBatchAndLeavesNoFile) {
+    Publish("ui", {{"x.bytes", "contents"}});
+    auto flipped = Bytes;
+    flipped[40] ^= 1;
+    const std::tuple<std::string, Manner, std::string> cases[] = {
+        {Bytes, Manner::Failing, "503"},
+        {Bytes, Manner::Truncated, "partial"},
+        {Bytes.substr(1), Manner::Whole, "bytes"},
+        {flipped, Manner::Whole, "checksum"},
+        {std::string(1 << 20, 'x'), Manner::Whole, "larger"},
+        {Bytes, Manner::Stalled, "Timeout"},
+    };
+    for (const auto& [body, manner, error] : cases) {
+        Server.Serve("/3/ui", body, manner);
+        if (manner == Manner::Stalled)
+            Downloader.StallTimeout = 100ms;
+        EXPECT_THAT(DownloadBundles().Error, HasSubstr(error));
+        EXPECT_THAT(std::exchange(Messages, {}), ElementsAre("start", "error"));
+        EXPECT_THAT(ListFiles(DataDirectory()), IsEmpty()) << error;
+    }
+}
+
+TEST_F(ContentServer, AssetsAreFoundByNameAndFetchedOnceWithTheirDependencies) {
+    Publish("shared", {{"First/Intro.bytes", "first"}, {"english_server.json", "{}"}});
+    Publish("levels", {{"Levels/Stage01.xml", R"(<Object name="Stage"/>)"}, {"Second/intro.bytes", "second"}});
+    Manifest.BundleInfos.back().Dependencies = {"shared", "levels"};
+    EXPECT_FALSE(Load<Prefab>("Stage01"));
+    EXPECT_THROW(AssetBundlesManager::BundleExists<Prefab>("Stage01"), Exception);
+
+    AssetBundlesManager::Initialize(Manifest, Server.Url());
+    EXPECT_FALSE(AssetBundlesManager::BundleExists<Prefab>("Stage01"));
+    std::shared_ptr<Prefab> alongside;
+    const auto other = AssetBundlesManager::Load<Prefab>("stage01.xml", [&](auto prefab) { alongside = prefab; });
+    const auto stage = Load<Prefab>("STAGE01");
+    ASSERT_TRUE(stage);
+    EXPECT_EQ(stage, alongside);
+    EXPECT_EQ(stage->Instantiate().Name, "Stage");
+    EXPECT_THAT(Server.TakeRequests(), testing::UnorderedElementsAre("/3/levels", "/3/shared"));
+
+    EXPECT_EQ(Load<TextAsset>("intro")->Text, "first");
+    EXPECT_EQ(Load<TextAsset>("English_server.json")->Text, "{}");
+    EXPECT_FALSE(Load<TextAsset>("unknown"));
+    EXPECT_THAT(Log.Errors, IsEmpty());
+}
+
+TEST_F(ContentServer, AFailedLoadCanBeRepeatedAndADamagedFileIsFetchedAgain) {
+    const auto bundle = Publish("ui", {{"x.bytes", "contents"}});
+    AssetBundlesManager::Initialize(Manifest, Server.Url());
+    WriteFile(BundleUtil::GetStorablePath(bundle), "not a bundle");
+
+    Server.Serve("/3/ui", Bytes, Manner::Failing);
+    EXPECT_FALSE(Load<TextAsset>("x"));
+    EXPECT_THAT(Log.Errors, ElementsAre(HasSubstr("Load x.bytes failure")));
+
+    Server.Serve("/3/ui", Bytes);
+    EXPECT_EQ(Load<TextAsset>("x")->Text, "contents");
+}
+
+TEST_F(ContentServer, ASoundPackageCountsAsPresentOnlyOnceItIsUnpacked) {
+    const auto bundle = Publish("song_1_pck", {{"Song_1_pck.bytes", "music"}});
+    AssetBundlesManager::Initialize(Manifest, Server.Url());
+    WriteFile(BundleUtil::GetStorablePath(bundle), Bytes);
+    EXPECT_FALSE(AssetBundlesManager::BundleExists<TextAsset>("Song_1_pck"));
+
+    const auto unpack = [&](std::string_view name) {
+        return Await<bool, float>([&](auto result) {
+            return AssetBundlesManager::LoadSongBundle(name, std::bind_front(result.Done, true), result.Failed);
+        });
+    };
+    EXPECT_TRUE(unpack("Song_1").Value);
+    EXPECT_EQ(ReadFile(DataDirectory() / "song_1.pck"), "music");
+    EXPECT_TRUE(AssetBundlesManager::BundleExists<TextAsset>("Song_1_pck"));
+    EXPECT_THAT(unpack("../song_1").Error, HasSubstr("unsafe"));
+}
+
+TEST(ContentAddress, IsBuiltFromTheStoredAddressInLowerCaseAndMustBeAbsolute) {
+    EXPECT_THROW(AssetBundlesManager::Initialize(), Exception);
+    VivizevavoPlayerPrefs::SetString(Const::AssetBundleRemoteUrlKey, "http://Host/Content/");
+    auto& overrides = ClientOverrideSettings::GetClientOverrideSettings();
+    overrides.WantsCustomBundleFolder = true;
+    EXPECT_EQ(AssetBundlesManager::GetRemoteBase(), "http://host/content/android/");
+    overrides.CustomBundleFolderName = "Test";
+    EXPECT_EQ(AssetBundlesManager::GetRemoteBase(), "http://host/content/test/android/");
+
+    EXPECT_EQ(WebRequestDownloader("ftp://host/a").GetAbsoluteUri("b"), "ftp://host/a/b");
+    for (const auto* uri : {"", "content/android", "mailto:a@b.c", "file:///a/jar:b"})
+        EXPECT_THROW(WebRequestDownloader{uri}, Exception) << uri;
+}
+
+} // namespace
+} // namespace backline
