@@ -1,3 +1,5 @@
+#include "packer/Bundles.h"
+
 #include "core/content/AssetBundlesManager.h"
 #include "packer/Pack.h"
 #include "platform/base/Crypto.h"
@@ -92,6 +94,10 @@ void CheckFileNames(Pack& pack, const BundleManifest& manifest) {
     }
 }
 
+const PackStep step(PackStage::Package, PackBundles);
+
+} // namespace
+
 void PackBundles(Pack& pack) {
     std::error_code none;
     std::vector<fs::path> folders(fs::directory_iterator(pack.Output() / "bundles", none), {});
@@ -110,7 +116,4 @@ void PackBundles(Pack& pack) {
     pack.Write(output + ".cks", Sha256Hex(text));
 }
 
-const PackStep step(PackStage::Package, PackBundles);
-
-} // namespace
 } // namespace backline

@@ -1,3 +1,5 @@
+#include "packer/Texts.h"
+
 #include "core/localization/ILocalizer.h"
 #include "core/localization/LocalizationHelper.h"
 #include "packer/Pack.h"
@@ -95,6 +97,10 @@ TextTable Translate(Pack& pack, const Entries& english, const Entries& translati
     return table;
 }
 
+const PackStep step(PackStage::Convert, PackTexts);
+
+} // namespace
+
 void PackTexts(Pack& pack) {
     auto languages = ReadLanguages(pack);
     const Entries& english = languages[std::string(LocalizationHelper::DefaultLanguage)];
@@ -110,7 +116,4 @@ void PackTexts(Pack& pack) {
     }
 }
 
-const PackStep step(PackStage::Convert, PackTexts);
-
-} // namespace
 } // namespace backline
