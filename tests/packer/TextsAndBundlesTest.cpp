@@ -40,8 +40,10 @@ TEST(PackTexts, ALanguageTakesTheEnglishTextForAKeyThatItLacks) {
                               {"content/texts/fr/hub.tsv", "play\t{1} : {0} {{x}}"}});
     EXPECT_THAT(packed.Run.Check().Faults(), testing::IsEmpty());
     EXPECT_TRUE(packed.Run.Check().Has(ContentCheck::TextKey, "Play"));
-    EXPECT_EQ(packed.Table("resources/Loc/korean_builtin.json"), (TextTable{{"Play", "Play\n{0} of {1}"}, {"Path", "a\\n"}}));
-    EXPECT_EQ(packed.Table("bundles/texts/french_server.json"), (TextTable{{"Play", "{1} : {0} {{x}}"}, {"Path", "a\\n"}}));
+    EXPECT_EQ(packed.Table("resources/Loc/korean_builtin.json"),
+              (TextTable{{"Play", "Play\n{0} of {1}"}, {"Path", "a\\n"}}));
+    EXPECT_EQ(packed.Table("bundles/texts/french_server.json"),
+              (TextTable{{"Play", "{1} : {0} {{x}}"}, {"Path", "a\\n"}}));
 }
 
 TEST(PackTexts, AFaultNamesItsFileAndLine) {
@@ -53,7 +55,8 @@ TEST(PackTexts, AFaultNamesItsFileAndLine) {
         {"fr/hub.tsv", "Prize\t{0:N0} gemmes", "no key"},
     };
     for (const auto& [file, line, fault] : cases) {
-        Packed packed(PackTexts, {{"content/texts/en/hub.tsv", "Price\t{0:N0} gems"}, {"content/texts/" + file, "\n" + line}});
+        Packed packed(PackTexts,
+                      {{"content/texts/en/hub.tsv", "Price\t{0:N0} gems"}, {"content/texts/" + file, "\n" + line}});
         EXPECT_THAT(packed.Run.Check().Faults(),
                     ElementsAre(testing::AllOf(StartsWith("content/texts/" + file + ":2:"), HasSubstr(fault))));
     }

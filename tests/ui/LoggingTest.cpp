@@ -43,7 +43,8 @@ TEST_F(Logging, OnlyErrorsAndFatalExceptionsAreReported) {
                                      "2025-03-12 12:00:00.000 [ERROR] Hub - failed",
                                      "2025-03-12 12:00:00.000 [FATAL] Hub - lost Exception:General: the end"));
     EXPECT_EQ(std::ranges::count(Backtrace.Read(), '\n'), 2);
-    EXPECT_THAT(Backtrace.Read(), testing::AllOf(HasSubstr("the cause"), HasSubstr("the end"), HasSubstr("ClientVersion")));
+    EXPECT_THAT(Backtrace.Read(),
+                testing::AllOf(HasSubstr("the cause"), HasSubstr("the end"), HasSubstr("ClientVersion")));
 }
 
 TEST_F(Logging, FirebaseHearsNothingUntilItIsReadyAndThenGetsBreadcrumbs) {

@@ -23,7 +23,8 @@ TEST(Scrambler, KeepsTheFormThatPlayersHaveStored) {
 }
 
 TEST(Scrambler, RestoresAnyTextAndRefusesWhatItDidNotWrite) {
-    for (const std::string& text : std::vector<std::string>{"", "a", "ab", "日本語 and more", std::string(20'000, 'x')}) {
+    for (const std::string& text :
+         std::vector<std::string>{"", "a", "ab", "日本語 and more", std::string(20'000, 'x')}) {
         for (const bool compress : {false, true})
             EXPECT_EQ(Vivizevavo::Decrypt(Vivizevavo::Encrypt(text, compress), compress), text);
     }
@@ -63,8 +64,9 @@ TEST(ScrambledStore, AnUnreadableFileIsSetAsideAndTheDeviceKeepsItsId) {
 }
 
 TEST(ClientVersion, IsReadPartByPart) {
-    const std::pair<const char*, VersionTuple> cases[] = {
-        {"1.4.2.9", {1, 4, 2}}, {"10", {10, 0, 0}}, {"1.x.3", {1, 0, 3}}, {"1..3", {1, 0, 3}}, {" +2 .5", {2, 5, 0}}, {"", {}}};
+    const std::pair<const char*, VersionTuple> cases[] = {{"1.4.2.9", {1, 4, 2}}, {"10", {10, 0, 0}},
+                                                          {"1.x.3", {1, 0, 3}},   {"1..3", {1, 0, 3}},
+                                                          {" +2 .5", {2, 5, 0}},  {"", {}}};
     for (const auto& [text, tuple] : cases)
         EXPECT_EQ(ClientVersionHelper::GetVersionTupleFromString(text), tuple) << text;
 

@@ -60,8 +60,9 @@ TEST(Helpers, ListFilesBreadthFirst) {
     const TemporaryDirectory folder;
     for (const auto* file : {"a/b/deep.json", "a/middle.json", "top.json", "other.txt"})
         WriteFile(folder.Path() / file, "");
-    EXPECT_THAT(IOUtils::GetFiles(folder.Path(), "*.json"),
-                ElementsAre(folder.Path() / "top.json", folder.Path() / "a/middle.json", folder.Path() / "a/b/deep.json"));
+    EXPECT_THAT(
+        IOUtils::GetFiles(folder.Path(), "*.json"),
+        ElementsAre(folder.Path() / "top.json", folder.Path() / "a/middle.json", folder.Path() / "a/b/deep.json"));
 }
 
 TEST(Localizer, IgnoresTheCaseOfKeysAndLogsTheMissingOnes) {

@@ -102,11 +102,13 @@ protected:
     }
 
     Outcome<BundleManifest> DownloadManifest() {
-        return Await<BundleManifest, Progress>([&](auto result) { return Downloader.DownloadManifest("m.json", result); });
+        return Await<BundleManifest, Progress>(
+            [&](auto result) { return Downloader.DownloadManifest("m.json", result); });
     }
 
     Outcome<bool> DownloadBundles() {
-        return Await<bool, Progress>([&](auto result) { return Downloader.DownloadBundles(Manifest.GetAll(), result); });
+        return Await<bool, Progress>(
+            [&](auto result) { return Downloader.DownloadBundles(Manifest.GetAll(), result); });
     }
 
     void ServeManifest(const std::string& version, Manner manner = Manner::Whole) {
