@@ -10,9 +10,8 @@
 
 namespace backline {
 
-/// Each but `Ok` has a text, "PU_ServerError_" and its number.
+/// Why a function refused. Each has a text, "PU_ServerError_" and its number.
 enum class FunctionCode {
-    Ok = 200,
     Failed = 1000,
     /// A start that cannot be paid, in energy or, for a battle's retry, in gems.
     NotEnoughEnergy = 1016,

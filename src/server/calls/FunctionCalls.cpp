@@ -1,3 +1,4 @@
+#include "model/client/FunctionEnvelope.h"
 #include "server/functions/Functions.h"
 
 #include <chrono>
@@ -44,34 +45,26 @@ const Function& FindFunction(const std::string& name) {
     return function->second;
 }
 
-struct Parameters {
-    RawJson Input;
+ServerResult Refused(const FunctionRefusal& refusal) {
+    return {static_cast<int>(refusal.Code), refusal.Output};
+}
 
-    void MapJson(JsonMap& json) { json("d", Input); }
-};
-
-struct Outcome {
-    FunctionCode Code = FunctionCode::Ok;
-    std::optional<std::string> Output;
-
-    void MapJson(JsonMap& json) { json("cd", Code)("res", Output); }
-};
-
-Outcome Run(Call& call, const Function& function, std::string_view input) {
+ServerResult Run(Call& call, const Function& function, std::string_view input) {
     Player before = call.Caller;
     try {
-        return {FunctionCode::Ok, function(call, input)};
+        return {ServerResult::Ok, function(call, input)};
     } catch (const FunctionRefusal& refusal) {
         call.Caller = std::move(before);
-        return {refusal.Code, refusal.Output};
+        return Refused(refusal);
     }
 }
 
 ExecuteFunctionResult ExecuteFunction(Call& call, const ExecuteFunctionRequest& request) {
     const auto began = std::chrono::steady_clock::now();
     const Function& function = FindFunction(request.FunctionName);
-    const auto parameters = TryFromJson<Parameters>(request.FunctionParameter);
-    const auto outcome = parameters ? Run(call, function, parameters->Input.Text) : Outcome{FunctionCode::InvalidInput};
+    const auto parameters = TryFromJson<ServerParams>(request.FunctionParameter);
+    const auto outcome =
+        parameters ? Run(call, function, parameters->Data.Text) : Refused({FunctionCode::InvalidInput});
 
     const auto took = (std::chrono::steady_clock::now() - began) / std::chrono::milliseconds(1);
     return {request.FunctionName, static_cast<int>(took), {ToJson(outcome)}};
@@ -79,10 +72,10 @@ ExecuteFunctionResult ExecuteFunction(Call& call, const ExecuteFunctionRequest& 
 
 /// The same functions without their envelopes, so that a refusal has to be the call's own.
 ExecuteCloudScriptResult ExecuteCloudScript(Call& call, const ExecuteCloudScriptRequest& request) {
-    const Outcome outcome = Run(call, FindFunction(request.FunctionName), request.FunctionParameter.Text);
-    Require(outcome.Code == FunctionCode::Ok, PlayFabErrorCode::InvalidParams,
-            fmt::format("The function refused with code {}", static_cast<int>(outcome.Code)));
-    return {request.FunctionName, {*outcome.Output}};
+    const ServerResult outcome = Run(call, FindFunction(request.FunctionName), request.FunctionParameter.Text);
+    Require(outcome.Code == ServerResult::Ok, PlayFabErrorCode::InvalidParams,
+            fmt::format("The function refused with code {}", *outcome.Code));
+    return {request.FunctionName, {*outcome.Result}};
 }
 
 } // namespace

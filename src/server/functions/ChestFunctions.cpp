@@ -1,3 +1,4 @@
+#include "model/client/PlayerDataKeys.h"
 #include "model/rules/EnergyRules.h"
 #include "server/functions/Functions.h"
 
@@ -8,7 +9,7 @@ namespace {
 using enum FunctionCode;
 
 bool HasCompleted(const Player& player, TutorialName tutorial) {
-    const auto progress = player.Data.find("FtueProgress");
+    const auto progress = player.Data.find(PlayerDataKey::FtueProgress);
     if (progress == player.Data.end())
         return false;
     const auto completed = TryFromJson<std::set<TutorialName>>(progress->second);

@@ -1,5 +1,6 @@
 #include "server/player/Player.h"
 
+#include "model/client/PlayerDataKeys.h"
 #include "model/rules/ItemIds.h"
 
 namespace backline::server {
@@ -16,12 +17,12 @@ StringMap Player::ReadOnlyData() const {
     }
 
     return {
-        {"PerformanceProgress", ToJson(Progress)},
-        {"SongLibraryLevel", ToJson(std::map<std::string, int>{{"l", SongLibraryLevel}})},
-        {"PerformerShards", ToJson(shards)},
-        {"LastModificationTimeForEnergy", std::to_string(EnergyTime)},
-        {"LastDailyChestOpenedTime", std::to_string(DailyChestTime)},
-        {"BattleOfTheBandsProgress", ToJson(battles)},
+        {PlayerDataKey::PerformanceProgress, ToJson(Progress)},
+        {PlayerDataKey::SongLibraryLevel, ToJson(std::map<std::string, int>{{"l", SongLibraryLevel}})},
+        {PlayerDataKey::PerformerShards, ToJson(shards)},
+        {PlayerDataKey::LastModificationTimeForEnergy, std::to_string(EnergyTime)},
+        {PlayerDataKey::LastDailyChestOpenedTime, std::to_string(DailyChestTime)},
+        {PlayerDataKey::BattleOfTheBandsProgress, ToJson(battles)},
     };
 }
 
