@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <ranges>
+#include <utility>
 
 namespace backline {
 namespace {
@@ -59,7 +60,7 @@ SoundEngine::LoadedPackage SoundEngine::LoadFilePackage(const std::string& fileN
         _packages[++_lastPackageId] = std::move(package);
         return {SoundResult::AK_Success, _lastPackageId};
     } catch (const Exception& damage) {
-        Log.Warn(fileName, damage);
+        Log.Warn("Cannot load {}: {}", fileName, damage.Message());
         return {SoundResult::AK_InvalidFile};
     }
 }
@@ -132,7 +133,7 @@ void SoundEngine::Post(const std::string& name, MusicCallback callback, const Me
         try {
             Start(bank, *event, std::move(callback), external);
         } catch (const Exception& failure) {
-            Log.Warn("Cannot play " + name, failure);
+            Log.Warn("Cannot play {}: {}", name, failure.Message());
         }
         return;
     }

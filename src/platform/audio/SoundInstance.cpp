@@ -4,6 +4,7 @@
 #include "platform/base/Numbers.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace backline {
 namespace {
