@@ -1,0 +1,69 @@
+#include "platform/animation/Animator.h"
+#include "platform/animation/TimelinePlayer.h"
+
+// Components that templates wire to. "Below" is the own object and its active descendants.
+
+namespace backline {
+
+class AnimatorBoolSetter : public Component {
+    BACKLINE_TYPE(Component);
+
+public:
+    std::string VariableName;
+
+    void Set(bool state) {
+        for (Animator* animator : Owner().GetAllInChildren<Animator>())
+            animator->SetBool(VariableName, state);
+    }
+};
+BACKLINE_MEMBERS(AnimatorBoolSetter, VariableName, Set);
+
+class SetAnimationTriggerInChildrenOnInvoke : public Component {
+    BACKLINE_TYPE(Component);
+
+public:
+    void Raise(std::string_view triggerName) {
+        for (Animator* animator : Owner().GetAllInChildren<Animator>())
+            animator->SetTrigger(triggerName);
+    }
+};
+BACKLINE_MEMBERS(SetAnimationTriggerInChildrenOnInvoke, Raise);
+
+class SetAnimatorsPlayingState : public Component {
+    BACKLINE_TYPE(Component);
+
+public:
+    void Set(bool newStatus) {
+        for (Animator* animator : Owner().GetAllInChildren<Animator>())
+            animator->Speed = newStatus ? 1 : 0;
+    }
+};
+BACKLINE_MEMBERS(SetAnimatorsPlayingState, Set);
+
+enum class PlayMoment { Create, Start, Enable, Disable };
+BACKLINE_ENUM(PlayMoment, Create, Start, Enable, Disable)
+
+/// Plays the timeline of its object at one moment of its life, and whenever it is told to.
+class PlayAnimationOnTrigger : public Component {
+    BACKLINE_TYPE(Component);
+
+public:
+    void Play() { Owner().Require<TimelinePlayer>().Play(); }
+    void Check(ContentCheck&) override { Owner().Require<TimelinePlayer>(); }
+
+private:
+    void OnCreate() override { PlayAt(PlayMoment::Create); }
+    void Start() override { PlayAt(PlayMoment::Start); }
+    void OnEnable() override { PlayAt(PlayMoment::Enable); }
+    void OnDisable() override { PlayAt(PlayMoment::Disable); }
+
+    void PlayAt(PlayMoment moment) {
+        if (moment == _trigger)
+            Play();
+    }
+
+    PlayMoment _trigger = PlayMoment::Create;
+};
+BACKLINE_MEMBERS(PlayAnimationOnTrigger, _trigger, Play);
+
+} // namespace backline
