@@ -44,6 +44,9 @@ protected:
     /// Checks the template that shows the bound list's items, or the bound view model itself.
     void CheckItemTemplate(ContentCheck& check, const std::shared_ptr<Prefab>& itemTemplate) const;
 
+    /// The class that the content build checks its paths against; null when that is not known.
+    const TypeInfo* CheckedType(const ContentCheck& check) const;
+
     void Start() override;
 
 private:
@@ -53,7 +56,6 @@ private:
     };
 
     Route FindView() const;
-    const TypeInfo* CheckedType(const ContentCheck& check) const;
 };
 
 /// A binding from the view model to the view.

@@ -20,6 +20,17 @@ void ViewBase::SetRawState(std::any state) {
         CachedState = std::move(state);
 }
 
+void ViewBase::Present(std::shared_ptr<Reflected> item) {
+    // Forgotten first, so that becoming active does not wake the last item.
+    _viewModels.clear();
+    SetDataContext(std::move(item));
+    Show();
+    if (_initialized)
+        BindAndEnable();
+    else
+        Init();
+}
+
 void ViewBase::AddBinding(ViewBinding& binding) {
     _pendingBindings.emplace_back(binding);
     if (_initialized)

@@ -54,6 +54,8 @@ public:
 
     /// Builds the bindings and enables the view models, once.
     virtual void Init() = 0;
+    /// For lists, which reuse their views: activates the object, and shows and enables an item in place of the last.
+    void Present(std::shared_ptr<Reflected> item);
     /// Built at once if the view is initialised, otherwise when it is.
     void AddBinding(ViewBinding& binding);
     void ClearBindings() { _context.Clear(); }

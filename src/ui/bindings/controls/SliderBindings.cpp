@@ -102,9 +102,9 @@ public:
     void Bind(BindingSet& set) override {
         PropertyBinding::Bind(set);
         if (!TriggerPropertyName.empty())
-            set.Trigger(Wrap(TriggerPropertyName), [this] { Animate(); }, FirstUpdate::Deliver);
+            set.Trigger(Wrap(TriggerPropertyName), [this] { Animate(); });
         if (!ResetPropertyName.empty())
-            set.Trigger(Wrap(ResetPropertyName), [this] { SetInstantly(); }, FirstUpdate::Deliver);
+            set.Trigger(Wrap(ResetPropertyName), [this] { SetInstantly(); });
     }
 
     void SetInstantly() { _resetRequested = true; }
