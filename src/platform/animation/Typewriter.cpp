@@ -13,9 +13,12 @@ void Typewriter::ShowText(std::string_view value) {
         return _reveal.Kill();
 
     const auto count = static_cast<float>(text.CharacterCount());
-    const auto reveal = [count, text = Handle(text)](float visible) { text->VisibleCharacters = visible < count ? visible : -1; };
-    _reveal.To(0.0f, count, count / std::max(CharactersPerSecond, 1.0f), reveal, Ease::Linear)
-        .OnComplete([this] { OnTextShown.Invoke(); });
+    const auto reveal = [count, text = Handle(text)](float visible) {
+        text->VisibleCharacters = visible < count ? visible : -1;
+    };
+    _reveal.To(0.0f, count, count / std::max(CharactersPerSecond, 1.0f), reveal, Ease::Linear).OnComplete([this] {
+        OnTextShown.Invoke();
+    });
 }
 
 void Typewriter::Check(ContentCheck&) {

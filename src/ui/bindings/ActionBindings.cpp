@@ -1,6 +1,7 @@
+#include "ui/bindings/ActionBindings.h"
+
 #include "platform/base/Log.h"
 #include "platform/canvas/controls/Button.h"
-#include "ui/bindings/ViewBinding.h"
 
 namespace backline {
 namespace {
@@ -16,17 +17,6 @@ const Button* ButtonOf(const Component& binding) {
 
 } // namespace
 
-/// Lets a wired event call an operation of the view model.
-class ActionInvokerBinding : public ViewBinding {
-    BACKLINE_TYPE(ViewBinding);
-
-public:
-    void Invoke() const { _event.Invoke(); }
-    void Bind(BindingSet& set) override { set.Command(WrappedPath(), _event); }
-
-private:
-    Event<> _event;
-};
 BACKLINE_MEMBERS(ActionInvokerBinding, Invoke);
 
 class ActionIntInvokerBinding : public ViewBinding {

@@ -11,7 +11,8 @@ void DynamicScrollList::Init(const IItemsProvider& itemsProvider, std::shared_pt
     Shutdown();
     EnsureNodes();
     const ScrollAxis axis(_alignment);
-    _widgets.emplace(WidgetsViewport::Settings{_viewportNode, _contentNode, axis, _spacing}, itemsProvider, std::move(widgetsProvider));
+    _widgets.emplace(WidgetsViewport::Settings{_viewportNode, _contentNode, axis, _spacing}, itemsProvider,
+                     std::move(widgetsProvider));
     _scroller->Init(*_viewportNode, axis, {_speedCoef, _inertiaCoef, _elasticityCoef});
     Listen();
 
@@ -29,7 +30,8 @@ void DynamicScrollList::RefreshAll() {
 
 void DynamicScrollList::CenterOnIndex(int index, bool immediate) {
     if (_widgets)
-        _scrollNavigation->CenterOnIndex(*_widgets, index, immediate, [this] { RefreshViewport(ItemsEdge::Tail, true); });
+        _scrollNavigation->CenterOnIndex(*_widgets, index, immediate,
+                                         [this] { RefreshViewport(ItemsEdge::Tail, true); });
 }
 
 void DynamicScrollList::Shutdown() {

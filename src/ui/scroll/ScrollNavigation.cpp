@@ -6,7 +6,8 @@ namespace backline {
 
 BACKLINE_MEMBERS(ScrollNavigation, OnScrollStarted, OnScrollFinished);
 
-void ScrollNavigation::CenterOnIndex(WidgetsViewport& widgets, int index, bool immediate, const std::function<void()>& refill) {
+void ScrollNavigation::CenterOnIndex(WidgetsViewport& widgets, int index, bool immediate,
+                                     const std::function<void()>& refill) {
     if (!widgets.CheckItem(index))
         return;
     TryFinishScrollProcess();

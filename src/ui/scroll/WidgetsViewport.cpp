@@ -10,7 +10,9 @@ ViewBase& WidgetsPool::GetWidget(const std::shared_ptr<IViewModel>& item) {
     const std::type_index type = typeid(*item);
     const auto idle = std::find_if(_widgets.rbegin(), _widgets.rend(),
                                    [&](const WidgetInfo& info) { return !info.IsActive && info.ItemType == type; });
-    WidgetInfo& info = idle != _widgets.rend() ? *idle : _widgets.emplace_back(WidgetInfo{type, _provider->GetNewWidget(*item, *_rootNode)});
+    WidgetInfo& info = idle != _widgets.rend()
+                           ? *idle
+                           : _widgets.emplace_back(WidgetInfo{type, _provider->GetNewWidget(*item, *_rootNode)});
     info.IsActive = true;
     info.Widget->Present(item);
     return *info.Widget;
@@ -31,7 +33,8 @@ void WidgetsPool::Clear() {
     }
 }
 
-WidgetsViewport::WidgetsViewport(Settings settings, const IItemsProvider& items, std::shared_ptr<IWidgetsProvider> widgets)
+WidgetsViewport::WidgetsViewport(Settings settings, const IItemsProvider& items,
+                                 std::shared_ptr<IWidgetsProvider> widgets)
     : _settings(std::move(settings)), _items(items), _pool(std::move(widgets), _settings.Content->Owner()) {
     ResetToIndex(0);
 }

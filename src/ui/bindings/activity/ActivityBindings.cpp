@@ -79,7 +79,8 @@ public:
 
     void Bind(BindingSet& set) override {
         TriggerBinding::Bind(set);
-        set.Trigger(Wrap(OffTrigger), [this] { OnSecondTrigger(); }, FirstUpdate::Deliver);
+        set.Trigger(
+            Wrap(OffTrigger), [this] { OnSecondTrigger(); }, FirstUpdate::Deliver);
     }
 
 private:

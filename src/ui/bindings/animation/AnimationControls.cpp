@@ -1,5 +1,6 @@
 #include "platform/animation/Animator.h"
 #include "platform/animation/TimelinePlayer.h"
+#include "platform/animation/skeleton/SkeletonAnimation.h"
 
 // Components that templates wire to. "Below" is the own object and its active descendants.
 
@@ -39,6 +40,30 @@ public:
     }
 };
 BACKLINE_MEMBERS(SetAnimatorsPlayingState, Set);
+
+class SetSkeletalAnimationsPlayingState : public Component {
+    BACKLINE_TYPE(Component);
+
+public:
+    void Set(bool newStatus) {
+        for (SkeletonAnimation* skeleton : Owner().GetAllInChildren<SkeletonAnimation>())
+            skeleton->Tracks.TimeScale = newStatus ? 1 : 0;
+    }
+};
+BACKLINE_MEMBERS(SetSkeletalAnimationsPlayingState, Set);
+
+class ResetSkeletalAnimationsInChildren : public Component {
+    BACKLINE_TYPE(Component);
+
+public:
+    void Raise() {
+        for (Skeleton* skeleton : Owner().GetAllInChildren<Skeleton>()) {
+            if (const auto* playing = skeleton->Tracks.GetCurrent(0); playing && playing->Clip)
+                skeleton->Tracks.SetAnimation(0, *playing->Clip, playing->Loop);
+        }
+    }
+};
+BACKLINE_MEMBERS(ResetSkeletalAnimationsInChildren, Raise);
 
 enum class PlayMoment { Create, Start, Enable, Disable };
 BACKLINE_ENUM(PlayMoment, Create, Start, Enable, Disable)

@@ -10,7 +10,8 @@ class CheckboxBinding : public TargetedBinding<ViewBinding, Toggle> {
     BACKLINE_TYPE(ViewBinding);
 
     void Bind(BindingSet& set) override {
-        set.TwoWay<bool>(WrappedPath(), [this](bool on) { Target().SetIsOn(on); }, Target().OnValueChanged);
+        set.TwoWay<bool>(
+            WrappedPath(), [this](bool on) { Target().SetIsOn(on); }, Target().OnValueChanged);
     }
 };
 BACKLINE_MEMBERS(CheckboxBinding);
@@ -34,7 +35,8 @@ public:
 
 private:
     void Bind(BindingSet& set) override {
-        set.TwoWay<int>(WrappedPath(), [this](int index) { Target().SetValue(index); }, Target().OnValueChanged);
+        set.TwoWay<int>(
+            WrappedPath(), [this](int index) { Target().SetValue(index); }, Target().OnValueChanged);
         set.OneWay<BoundList::Pointer>(Wrap(PathToOptions), [this](const BoundList::Pointer& list) {
             if (_items.Follow(list, [this](const CollectionChange&) { OnItemsChanged(); }))
                 OnItemsChanged();

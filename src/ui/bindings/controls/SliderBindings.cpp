@@ -26,7 +26,8 @@ private:
             set.OneWay<float>(Wrap(MinValuePath), [this](float value) { Target().SetMinValue(value); });
         if (!MaxValuePath.empty())
             set.OneWay<float>(Wrap(MaxValuePath), [this](float value) { Target().SetMaxValue(value); });
-        set.TwoWay<float>(WrappedPath(), [this](float value) { Target().SetValue(value); }, Target().OnValueChanged);
+        set.TwoWay<float>(
+            WrappedPath(), [this](float value) { Target().SetValue(value); }, Target().OnValueChanged);
     }
 };
 BACKLINE_MEMBERS(SliderBinding, MinValuePath, MaxValuePath);
@@ -87,7 +88,8 @@ private:
 
     float _progress = 0;
 };
-BACKLINE_MEMBERS(DeferredSliderBinding, TransitionTime, AnimateNormal, AnimateForward, AnimateBackwards, ChangeInstantly);
+BACKLINE_MEMBERS(DeferredSliderBinding, TransitionTime, AnimateNormal, AnimateForward, AnimateBackwards,
+                 ChangeInstantly);
 
 /// Moves the deferred slider of its object on a trigger, wrapping it around when the bound level has changed.
 class DeferredSliderBindingIntActivator : public ComponentPropertyBinding<DeferredSliderBinding, int> {

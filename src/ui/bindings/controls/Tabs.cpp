@@ -5,7 +5,8 @@
 namespace backline {
 namespace {
 
-void ListenToClicks(Component& listener, const std::vector<Handle<Button>>& buttons, const std::function<void(int)>& choose) {
+void ListenToClicks(Component& listener, const std::vector<Handle<Button>>& buttons,
+                    const std::function<void(int)>& choose) {
     int index = 0;
     for (const auto& button : buttons)
         listener.Own(button->OnClick.Subscribe(std::bind_front(choose, index++)));

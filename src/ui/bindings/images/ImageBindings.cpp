@@ -10,7 +10,9 @@ namespace backline {
 class ImageBinding : public ComponentPropertyBinding<Image, std::string> {
     BACKLINE_TYPE(OneWayBinding);
 
-    void PropertyUpdated(const std::string& path) override { Target().SetSprite(path.empty() ? nullptr : Sprite::Find(path)); }
+    void PropertyUpdated(const std::string& path) override {
+        Target().SetSprite(path.empty() ? nullptr : Sprite::Find(path));
+    }
 };
 BACKLINE_MEMBERS(ImageBinding);
 
@@ -67,7 +69,9 @@ public:
     std::shared_ptr<Sprite> IfLess;
 
 private:
-    void PropertyUpdated(const int& value) override { Target().SetSprite(value >= CompareValue ? IfGreaterOrEqual : IfLess); }
+    void PropertyUpdated(const int& value) override {
+        Target().SetSprite(value >= CompareValue ? IfGreaterOrEqual : IfLess);
+    }
 };
 BACKLINE_MEMBERS(ImageComparisonBinding, CompareValue, IfGreaterOrEqual, IfLess);
 

@@ -8,7 +8,8 @@
 namespace backline {
 
 void InstantiateFromFolder(std::string_view folder, std::string_view name, Object& parent) {
-    Resources::Load<Prefab>(fmt::format("{}{}{}", folder, folder.ends_with('/') ? "" : "/", name))->Instantiate(&parent);
+    Resources::Load<Prefab>(fmt::format("{}{}{}", folder, folder.ends_with('/') ? "" : "/", name))
+        ->Instantiate(&parent);
 }
 
 /// Keeps one instance of the template at the bound index below its object, or none.

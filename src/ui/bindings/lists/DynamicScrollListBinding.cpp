@@ -8,7 +8,9 @@ class ItemProvider final : public IWidgetsProvider {
 public:
     explicit ItemProvider(std::shared_ptr<Prefab> itemTemplate) : _itemTemplate(std::move(itemTemplate)) {}
 
-    ViewBase& GetNewWidget(const IViewModel&, Object& rootNode) override { return MakeItemView(*_itemTemplate, rootNode); }
+    ViewBase& GetNewWidget(const IViewModel&, Object& rootNode) override {
+        return MakeItemView(*_itemTemplate, rootNode);
+    }
     void ReturnWidget(ViewBase& widget) override { DiscardItemView(widget); }
 
 private:
