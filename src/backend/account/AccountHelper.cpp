@@ -1,0 +1,25 @@
+#include "backend/account/AccountHelper.h"
+
+#include "core/settings/VivizevavoPlayerPrefs.h"
+#include "model/data/StaticData.h"
+#include "model/user/Account.h"
+#include "model/user/AppModel.h"
+
+namespace backline::AccountHelper {
+namespace {
+
+const std::string& HasShownKey() {
+    return StaticData::Instance().GeneralSettings.RPHasShownInSessionKey;
+}
+
+} // namespace
+
+bool ShowRatingsPrompt() {
+    return !VivizevavoPlayerPrefs::GetBool(HasShownKey()) && !AppModel::ReadUser().Account().HasPlayerReviewed;
+}
+
+void ResetRatingsPromptFlag() {
+    VivizevavoPlayerPrefs::SetBool(HasShownKey(), false);
+}
+
+} // namespace backline::AccountHelper

@@ -1,0 +1,71 @@
+#include "backend/shop/CatalogCmds.h"
+
+#include "core/settings/ClientVersionHelper.h"
+#include "model/client/GetInventoryCmd.h"
+#include "model/rules/ItemIds.h"
+#include "model/user/AppModel.h"
+#include "model/user/Billing.h"
+#include "platform/base/Log.h"
+#include "platform/sdk/backend/BackendClient.h"
+
+namespace backline {
+namespace {
+
+constexpr Logger Log{"UpdateUserInventoryCmd"};
+
+std::string CatalogVersion() {
+    return "Main_" + ClientVersionHelper::GetFeatureVersion();
+}
+
+void SaveCatalog(std::vector<CatalogItem> catalog) {
+    const auto user = AppModel::WriteUser();
+    user.Inventory().SaveCatalogItems(catalog);
+    std::erase_if(catalog, [](const CatalogItem& item) { return item.ItemClass != ItemClass::Store; });
+    user.Billing().SaveDeals(catalog);
+}
+
+} // namespace
+
+void GetAndProcessCatalogItemsCmd::Execute() {
+    const auto onResult = Step([this](const GetCatalogItemsResult& result) {
+        SaveCatalog(result.Catalog);
+        Succeed();
+    });
+    PlayFabClientAPI::GetCatalogItems({CatalogVersion()}, onResult,
+                                      Step([this](const PlayFabError& error) { Fail(error.ErrorMessage); }));
+}
+
+void GetStoreFrontCmd::Execute() {
+    Notifier.OnStarting();
+    const auto onResult = Step([this](const GetStoreItemsResult& result) {
+        AppModel::WriteUser().Billing().SaveStoreFront(result.Store);
+        Succeed();
+    });
+    PlayFabClientAPI::GetStoreItems({CatalogVersion(), "front"}, onResult,
+                                    Step([this](const PlayFabError& error) { Fail(error.ErrorMessage); }));
+}
+
+void UpdateUserInventoryCmd::Execute() {
+    Notifier.OnStarting();
+    const auto onResult = Step([this](const GetUserInventoryResult& result) {
+        SaveInventory(result);
+        Succeed();
+    });
+    const auto onError = Step([this](const PlayFabError& error) {
+        Log.Error("Cannot update user inventory: {}", error.ErrorMessage);
+        Fail(error.ErrorMessage);
+    });
+    PlayFabClientAPI::GetUserInventory({}, onResult, onError);
+}
+
+void BuyItemCmd::Execute() {
+    Notifier.OnStarting();
+    {
+        const auto user = AppModel::WriteUser();
+        user.Inventory().AddItem(_item);
+        user.Inventory().NotifyAboutChanges(InventoryMember::Items);
+    }
+    Succeed();
+}
+
+} // namespace backline

@@ -1,0 +1,80 @@
+#include "backend/shop/StorePurchaseCmds.h"
+
+#include "backend/shop/CatalogCmds.h"
+#include "core/helpers/Extensions.h"
+#include "core/services/IFacebookPlugin.h"
+#include "core/services/IFirebase.h"
+#include "core/services/StoreHelper.h"
+#include "model/contracts/Settings.h"
+#include "model/services/SingularPlugin.h"
+#include "model/user/AppModel.h"
+#include "model/user/Billing.h"
+#include "platform/base/Log.h"
+#include "platform/base/ServiceContainer.h"
+#include "platform/sdk/backend/BackendClient.h"
+
+namespace backline {
+namespace {
+
+constexpr Logger Log{"StartPurchaseCmd"};
+
+std::vector<std::string> DealIds() {
+    const auto user = AppModel::ReadUser();
+    std::vector<std::string> ids;
+    for (const PlayfabDeal& deal : user.Billing().Deals())
+        ids.push_back(deal.CatalogItem.ItemId);
+    return ids;
+}
+
+} // namespace
+
+void InitializeStoreCmd::Execute() {
+    Notifier.OnStarting();
+    StoreHelper::Initialize(DealIds(), [](const StoreProduct& unclaimed) {
+        MakeCmd<GrantPurchaseCmd>(unclaimed)->IfOk([] { RunCmd<UpdateUserInventoryCmd>(); }).Execute();
+    });
+    Succeed();
+}
+
+StartPurchaseCmd::StartPurchaseCmd(std::string productId, GrantCallback callback)
+    : _productId(std::move(productId)), _callback(std::move(callback)) {
+    if (Resolve<ISettings>().Platform() == DevicePlatform::None)
+        Throw(ExceptionType::General, "Current platform is not supported");
+}
+
+void StartPurchaseCmd::Execute() {
+    Notifier.OnStarting();
+    Log.Info("Starting purchase for: {}", _productId);
+    const auto onPaid = Step([this](const StoreProduct& boughtItem) {
+        RunInner(MakeCmd<GrantPurchaseCmd>(boughtItem), [this] {
+            RunIsolated([this] { SafeInvoke(_callback, _productId); });
+            Succeed();
+        });
+    });
+    StoreHelper::StartPurchase(_productId, onPaid, FailStep());
+}
+
+void GrantPurchaseCmd::Execute() {
+    Notifier.OnStarting();
+    const auto onGranted = Step([this](const GrantResult&) {
+        StoreHelper::ConsumePurchase(_boughtItem);
+        RunIsolated([this] { RunCmd<TrackIapPurchaseCmd>(_boughtItem.Id); });
+        Succeed();
+    });
+    const auto onError = Step([this](const PlayFabError& error) {
+        Log.Error("Cannot grant the purchase of {}: {}", _boughtItem.Id, error.ErrorMessage);
+        Fail(error.ErrorMessage);
+    });
+    PlayFabClientAPI::GrantStoreReceipt({_boughtItem.Id, _boughtItem.Receipt}, onGranted, onError);
+}
+
+void TrackIapPurchaseCmd::Execute() {
+    Notifier.OnStarting();
+    const LocalizedPrice price = StoreHelper::GetLocalizedPrice(_productId);
+    Resolve<IFacebookPlugin>().LogPurchase(_productId, price.Price, price.IsoCurrencyCode);
+    Resolve<IFirebase>().LogPurchase(_productId, price.IsoCurrencyCode, price.Price);
+    Resolve<ISingularPlugin>().TrackIapPurchase(_productId);
+    Succeed();
+}
+
+} // namespace backline
