@@ -61,10 +61,12 @@ void DeviceStoreManager::OnInitializeFailed(const std::string& reason) {
 void DeviceStoreManager::ProcessPurchase(const StoreProduct& product) {
     Log.Info("Purchase is successful!");
     Log.Info("Purchase data: {}", ToJson(product));
-    if (const auto purchase = TakePurchase(product.Id); purchase && purchase->SuccessCallback)
+    if (const auto purchase = TakePurchase(product.Id); purchase && purchase->SuccessCallback) {
         purchase->SuccessCallback(product);
-    else
+    } else {
         _unprocessedPurchases.push_back(product);
+        SafeInvoke(OnUnprocessed, product);
+    }
 }
 
 void DeviceStoreManager::OnPurchaseFailed(const std::string& productId, sdk::PurchaseFailureReason reason) {

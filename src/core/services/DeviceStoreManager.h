@@ -22,6 +22,8 @@ public:
     void OnPurchaseFailed(const std::string& productId, sdk::PurchaseFailureReason reason) override;
     void OnInitialized() override;
 
+    std::function<void(const StoreProduct&)> OnUnprocessed;
+
 private:
     struct Purchase {
         std::string ProductId;

@@ -35,8 +35,9 @@ void InitializeOnlineServices() {
     }
 }
 
-void Initialize(const std::vector<std::string>& productIds) {
+void Initialize(const std::vector<std::string>& productIds, std::function<void(const StoreProduct&)> onUnprocessed) {
     Global<State>() = {};
+    Manager()->OnUnprocessed = std::move(onUnprocessed);
     Manager()->Initialize(productIds);
 }
 

@@ -40,8 +40,12 @@ void CmdBase::Fail(const Exception& error) {
     Notifier.OnFinishing();
 }
 
+std::function<void(const Exception&)> CmdBase::FailStep() {
+    return Step([this](const Exception& error) { Fail(error); });
+}
+
 void CmdBase::RunInner(const CmdPtr& inner, std::function<void()> next) {
-    inner->IfOk(Step(std::move(next))).IfError(Step([this](const Exception& error) { Fail(error); }));
+    inner->IfOk(Step(std::move(next))).IfError(FailStep());
     Step([&inner] { inner->Execute(); })();
 }
 

@@ -72,6 +72,9 @@ protected:
         };
     }
 
+    /// A step that reports the error it is given.
+    std::function<void(const Exception&)> FailStep();
+
     /// Executes another command as a step of this one: its error becomes this command's, its success runs `next`.
     void RunInner(const std::shared_ptr<CmdBase>& inner, std::function<void()> next);
     /// Executes another command, whose outcome becomes this command's.
