@@ -27,7 +27,9 @@ constexpr auto TitleDataPath = PlayFabClientAPI::GetTitleData.Path;
 
 struct MemoryCache : IStaticDataLoader {
     bool StaticDataExists() const override { return Revision >= 0; }
-    void Save(const StaticData& data, int revision) override { std::tie(Text, Revision) = std::pair(ToJson(data), revision); }
+    void Save(const StaticData& data, int revision) override {
+        std::tie(Text, Revision) = std::pair(ToJson(data), revision);
+    }
     StaticData Load() const override { return FromJson<StaticData>(Text); }
     void Clear() override { Revision = -1; }
     int CurrentRevision() const override { return Revision; }
@@ -46,7 +48,9 @@ struct CountCmd : AppFunctionCmd<EmptyInput, int> {
             throw Exception("bad hook");
         Hooks += fmt::format("success({})", count);
     }
-    void OnError(int code, const std::optional<int>& count) override { Hooks += fmt::format("error({}, {})", code, count.value_or(0)); }
+    void OnError(int code, const std::optional<int>& count) override {
+        Hooks += fmt::format("error({}, {})", code, count.value_or(0));
+    }
     void UndoTransaction() override { Hooks += "undo"; }
 
     CommandProgress Progress;
@@ -90,7 +94,8 @@ TEST_F(Client, EveryReplyToAFunctionEndsItsCommand) {
         {Reply(R"({"cd":200})"), MatchesRegex("starting error.* finishing"), ""},
         {Reply(R"({"cd":200,"res":"{"})"), MatchesRegex("starting error.* finishing"), ""},
         {Reply("null"), MatchesRegex("starting error.* finishing"), ""},
-        {ScriptedBackend::Data(R"({"FunctionResultTooLarge":true})"), EndsWith("FunctionResultTooLarge) finishing"), ""},
+        {ScriptedBackend::Data(R"({"FunctionResultTooLarge":true})"), EndsWith("FunctionResultTooLarge) finishing"),
+         ""},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.Answer.Body);
@@ -181,7 +186,8 @@ TEST_F(Client, TitleDataThatIsNoRecordIsAnErrorButCannotStopTheStart) {
                   FailedWith("getTitleDataRequest unable to parse to convert to type T from Json"));
         EXPECT_EQ(ReportsOf<LoadTreeCountCmd>(), Succeeded);
     }
-    EXPECT_EQ(ReportsOf<LoadTitleDataKeyCmd>("Other"), FailedWith("getTitleDataRequest doesn't contain the key 'Other'"));
+    EXPECT_EQ(ReportsOf<LoadTitleDataKeyCmd>("Other"),
+              FailedWith("getTitleDataRequest doesn't contain the key 'Other'"));
 
     ScriptTitleData("MarketingTreeCount", R"({"TreeCount":12})");
     EXPECT_EQ(ReportsOf<LoadTreeCountCmd>(), Succeeded);

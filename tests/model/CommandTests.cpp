@@ -44,7 +44,8 @@ TEST(Command, AThrowingCallbackChangesNothing) {
 TEST(Command, LivesUntilItHasFinishedAndNoLonger) {
     std::weak_ptr<CmdBase> watched;
     {
-        const auto command = MakeCmd<Scripted>([](Scripted& cmd) { Scheduler::Post(cmd.Step([&cmd] { cmd.Succeed(); })); });
+        const auto command =
+            MakeCmd<Scripted>([](Scripted& cmd) { Scheduler::Post(cmd.Step([&cmd] { cmd.Succeed(); })); });
         watched = command;
         command->IfError([command](const Exception&) {}).Execute();
     }

@@ -26,12 +26,9 @@ TEST(Energy, RegeneratesInWholePeriodsUpToTheCap) {
         int SecondsTillFull;
         std::optional<DateTime> NextPoint;
     } cases[] = {
-        {3, 1000s, 6, 1100, Now + 200s},
-        {3, 1199s, 6, 901, Now + 1s},
-        {3, 1201s, 7, 899, Now + 299s},
-        {3, 3h, 10, 0, std::nullopt},
-        {15, 1000s, 15, 0, std::nullopt},
-        {0, Now - DateTime::Min(), 10, 0, std::nullopt},
+        {3, 1000s, 6, 1100, Now + 200s},  {3, 1199s, 6, 901, Now + 1s},
+        {3, 1201s, 7, 899, Now + 299s},   {3, 3h, 10, 0, std::nullopt},
+        {15, 1000s, 15, 0, std::nullopt}, {0, Now - DateTime::Min(), 10, 0, std::nullopt},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(TotalSeconds(test.Ago));
@@ -77,13 +74,15 @@ TEST(PerformerLevels, FollowTheThresholdsOfTheRarity) {
 
     EXPECT_THAT([&] { PerformerRules::GetLevel(data, 700, Epic); },
                 ThrowsMessage<Exception>(StrEq("Invalid XP: 700, rarity: Epic.")));
-    EXPECT_THAT([&] { PerformerRules::GetMaxLevel(data, None); }, ThrowsMessage<Exception>(StrEq("Invalid rarity: None")));
+    EXPECT_THAT([&] { PerformerRules::GetMaxLevel(data, None); },
+                ThrowsMessage<Exception>(StrEq("Invalid rarity: None")));
     EXPECT_EQ(PerformerRules::GetLevel(data, 0, None), 1);
 }
 
 TEST(Stars, AreEarnedInOrder) {
     using namespace PerformanceProgressHelper;
-    PerformanceDescription concert{.StarThresholds = {0.5f, 1.0f, 1.5f}, .RecommendedPower = 1000, .PowerMultiplier = 2};
+    PerformanceDescription concert{
+        .StarThresholds = {0.5f, 1.0f, 1.5f}, .RecommendedPower = 1000, .PowerMultiplier = 2};
     EXPECT_THAT(CalculateStarPoints(concert), ElementsAre(1000, 2000, 3000));
     for (const auto& [score, stars] : {std::pair{999, 0}, {1999, 1}, {3000, 3}, {99'999, 3}})
         EXPECT_EQ(GetStarCount(concert, score), stars) << score;
@@ -100,7 +99,8 @@ TEST(Stars, AreEarnedInOrder) {
 TEST(CollectableRules, StateAndClaimsFollowThePieces) {
     using enum CollectableState;
     const CollectableDescription poster{.PieceCount = PieceCount::Four};
-    for (const auto& [pieces, state] : {std::pair{-1, Locked}, {0, Locked}, {3, InProgress}, {4, Unlockable}, {5, Unlockable}})
+    for (const auto& [pieces, state] :
+         {std::pair{-1, Locked}, {0, Locked}, {3, InProgress}, {4, Unlockable}, {5, Unlockable}})
         EXPECT_EQ(CollectableRules::GetState(poster, pieces, false), state) << pieces;
     EXPECT_EQ(CollectableRules::GetState(poster, 0, true), Unlocked);
 

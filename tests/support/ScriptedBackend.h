@@ -31,7 +31,8 @@ public:
     static Answer Data(const std::string& json) { return {200, ToJson(BackendReply{200, "OK", {json}})}; }
 
     static Answer Error(int status, PlayFabErrorCode code) {
-        return {status, ToJson(BackendReply{status, "Error", {}, std::string(EnumName(code)), static_cast<int>(code), "No."})};
+        return {status,
+                ToJson(BackendReply{status, "Error", {}, std::string(EnumName(code)), static_cast<int>(code), "No."})};
     }
 
     ScriptedBackend() {

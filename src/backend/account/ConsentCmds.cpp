@@ -9,7 +9,8 @@
 namespace backline {
 
 void MarkAsNotNewPlayerCmd::Execute() {
-    Write(PlayerDataKey::NotNewPlayer, "1", "Successfully marked as not a new player.", "Cannot mark player as not a new player.");
+    Write(PlayerDataKey::NotNewPlayer, "1", "Successfully marked as not a new player.",
+          "Cannot mark player as not a new player.");
 }
 
 void ShowLicenseAgreementCmd::Execute() {

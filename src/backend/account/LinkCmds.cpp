@@ -52,14 +52,16 @@ void LinkWithIOSDeviceIDCmd::Action() {
 
 void LinkWithFacebookCmd::Action() {
     const auto onToken = Step([this](const std::string& token) {
-        PlayFabClientAPI::LinkFacebookAccount({token, _forceLink}, ResultHandler("Facebook account linked."), ErrorHandler());
+        PlayFabClientAPI::LinkFacebookAccount({token, _forceLink}, ResultHandler("Facebook account linked."),
+                                              ErrorHandler());
     });
     Resolve<IFacebookPlugin>().StartLogin(onToken, FailStep(), Step([this] { Notifier.OnFinishing(); }));
 }
 
 void LinkWithGoogleCmd::Action() {
     const auto onCode = Step([this](const std::string& code) {
-        PlayFabClientAPI::LinkGoogleAccount({code, _forceLink}, ResultHandler("GooglePlay account linked."), ErrorHandler());
+        PlayFabClientAPI::LinkGoogleAccount({code, _forceLink}, ResultHandler("GooglePlay account linked."),
+                                            ErrorHandler());
     });
     Resolve<IGooglePlayPlugin>().StartLogin(onCode, FailStep(), Step([this] { Notifier.OnFinishing(); }));
 }

@@ -65,8 +65,8 @@ void LoadProgress(const UserWriteGuard& user, const GetPlayerCombinedInfoResultP
     user.SagaMap().PerformancesProgress =
         Read<PerformanceProgressById>(payload.UserReadOnlyData, Key::PerformanceProgress, "GetPerformanceProgress");
     user.SagaMap().HighScore = Read<std::map<int, int>>(payload.UserData, Key::HighScore, "GetHighScore");
-    user.BattleOfTheBands().BattleProgress =
-        Read<BattleProgressById>(payload.UserReadOnlyData, Key::BattleOfTheBandsProgress, "GetBattleOfTheBandsProgress");
+    user.BattleOfTheBands().BattleProgress = Read<BattleProgressById>(
+        payload.UserReadOnlyData, Key::BattleOfTheBandsProgress, "GetBattleOfTheBandsProgress");
     user.Narrative().SaveCompletedNarrativeSegments(
         Read<std::set<int>>(payload.UserData, Key::CompletedNarrativeIdList, "GetCompletedNarrativeSegments"));
     user.Collectables().HandleLogin(payload.UserInventory);
@@ -86,7 +86,8 @@ void LoadSavedPlayer(const LoginResult& login) {
         LoadInventory(user.Inventory(), payload);
         LoadProgress(user, payload);
     }
-    RunCmd<InitFtueProgressCmd>(Read<std::vector<TutorialName>>(payload.UserData, Key::FtueProgress, "GetFtueProgress"));
+    RunCmd<InitFtueProgressCmd>(
+        Read<std::vector<TutorialName>>(payload.UserData, Key::FtueProgress, "GetFtueProgress"));
 }
 
 void SaveLinkStatus(AccountWrapper& account, const UserAccountInfo& info) {

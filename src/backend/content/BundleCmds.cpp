@@ -73,7 +73,8 @@ void PreloadEssentialBundles::DownloadManifest() {
 void PreloadEssentialBundles::FindMissing(const std::vector<BundleInfo>& essential) {
     Log.Info("Get download list...");
     const auto done = Step([this](const std::vector<BundleInfo>& missing) { DownloadBundles(missing); });
-    _downloader->GetDownloadList(essential, {done, LogAndFail("Error getting bundle information from manifest:")}).Detach();
+    _downloader->GetDownloadList(essential, {done, LogAndFail("Error getting bundle information from manifest:")})
+        .Detach();
 }
 
 void PreloadEssentialBundles::DownloadBundles(const std::vector<BundleInfo>& missing) {
@@ -90,7 +91,8 @@ void PreloadEssentialBundles::DownloadBundles(const std::vector<BundleInfo>& mis
         SafeInvoke(_progress, progress.Value() * 0.5f);
         SafeInvoke(_ifDownloading, true);
     });
-    _downloader->DownloadBundles(missing, {done, LogAndFail("Downloads AssetBundle failure.Error:"), progressed}).Detach();
+    _downloader->DownloadBundles(missing, {done, LogAndFail("Downloads AssetBundle failure.Error:"), progressed})
+        .Detach();
 }
 
 void PreloadEssentialBundles::DownloadSoundPackages() {

@@ -1,5 +1,6 @@
 #include "backend/engagement/NarrativeProgressCmds.h"
 
+#include "backend/telemetry/NarrativeEvents.h"
 #include "model/client/PlayerDataKeys.h"
 #include "model/contracts/ILocalSettings.h"
 #include "model/user/AppModel.h"

@@ -55,7 +55,8 @@ void ScheduleNotification(NotificationID id, int seconds) {
 
     const Notification& notification = *std::ranges::find(Notifications, id, &Notification::Id);
     const auto& texts = Resolve<ILocalizer>();
-    plugin->ScheduleAfter(static_cast<int>(id), texts.Get(notification.TitleKey), texts.Get(notification.TextKey), seconds);
+    plugin->ScheduleAfter(static_cast<int>(id), texts.Get(notification.TitleKey), texts.Get(notification.TextKey),
+                          seconds);
 }
 
 void RescheduleNotificationsCmd::Execute() {
@@ -63,7 +64,8 @@ void RescheduleNotificationsCmd::Execute() {
         Log.Info("scehdule new reminder notifications!");
         for (const Notification& notification : Notifications) {
             if (notification.After)
-                ScheduleNotification(notification.Id, static_cast<int>(std::chrono::seconds(*notification.After).count()));
+                ScheduleNotification(notification.Id,
+                                     static_cast<int>(std::chrono::seconds(*notification.After).count()));
         }
     }
     Succeed();

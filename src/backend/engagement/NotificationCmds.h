@@ -4,7 +4,15 @@
 
 namespace backline {
 
-enum class NotificationID { Reminder1D = 1, Reminder2D, Reminder3D, Reminder1W, Reminder2W, EnergyIsFull, DailyChestReady };
+enum class NotificationID {
+    Reminder1D = 1,
+    Reminder2D,
+    Reminder3D,
+    Reminder1W,
+    Reminder2W,
+    EnergyIsFull,
+    DailyChestReady
+};
 
 /// Replaces the notification with one that comes after so many seconds, in the current language; with none, when they
 /// are not above 0. Without a notification service it does nothing.

@@ -15,7 +15,8 @@ void GetAdPlacementDetailsCmd::Execute() {
     Notifier.OnStarting();
     const std::string appId = AppModel::ReadUser().Ads().GetAppId();
     const auto onResult = Step([this](const GetAdPlacementsResult& result) {
-        const auto details = std::ranges::find(result.AdPlacements, EnumName(_placement), &AdPlacementDetails::PlacementName);
+        const auto details =
+            std::ranges::find(result.AdPlacements, EnumName(_placement), &AdPlacementDetails::PlacementName);
         if (details != result.AdPlacements.end())
             AppModel::WriteUser().Ads().SetPlacementDetail(_placement, *details);
         Succeed();

@@ -60,7 +60,8 @@ void PurchaseWithVirtualCurrencyCmd::Ask() {
         Resolve<IDialog>().Show(texts.Get("purchase-insufficient-title"), content, DialogButtons::OK, onAnswer);
     } else {
         const std::string content = Format(texts.Get("purchase-confirm-content"), _price.Amount, wallet.SpriteIndex);
-        Resolve<IDialog>().Show(texts.Get("purchase-confirm-title"), content, DialogButtons::Confirm | DialogButtons::Cancel, onAnswer);
+        Resolve<IDialog>().Show(texts.Get("purchase-confirm-title"), content,
+                                DialogButtons::Confirm | DialogButtons::Cancel, onAnswer);
     }
 }
 

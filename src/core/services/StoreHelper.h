@@ -24,7 +24,8 @@ namespace StoreHelper {
 void InitializeOnlineServices();
 /// Forgets the callbacks and the unprocessed purchases of an earlier call.
 /// `onUnprocessed` hears of each purchase that joins `UnprocessedPurchases`.
-void Initialize(const std::vector<std::string>& productIds, std::function<void(const StoreProduct&)> onUnprocessed = {});
+void Initialize(const std::vector<std::string>& productIds,
+                std::function<void(const StoreProduct&)> onUnprocessed = {});
 bool IsInitialized();
 
 /// Calls exactly one of the two. Only one purchase can be in progress; another is refused at once.
