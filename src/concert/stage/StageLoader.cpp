@@ -5,6 +5,7 @@
 namespace backline {
 
 BACKLINE_MEMBERS(StageLoader, StageReferences, _spawnedScene);
+BACKLINE_MEMBERS(PerformanceVenueLoadingBinding);
 BACKLINE_MEMBERS(PerformanceTrackEventBindingView);
 
 void StageLoader::PropertyUpdated(const int& venueId) {

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "model/data/Enums.h"
 #include "platform/scene/Prefab.h"
-#include "ui/bindings/ViewBinding.h"
+#include "ui/bindings/images/PrefabBindings.h"
 
 namespace backline {
 
@@ -25,6 +26,14 @@ private:
 
     /// A template may start it off with a stage of its own, which is then venue 0's.
     Handle<Object> _spawnedScene;
+};
+
+/// Adds the stage that is named after the bound venue.
+class PerformanceVenueLoadingBinding : public EnumAssetBinding<PerformanceVenueType> {
+    BACKLINE_TYPE(OneWayBinding);
+
+private:
+    std::string_view PathToFolder() const override { return "Prefabs/Performance/Stages"; }
 };
 
 /// Adds the template with the bound song's own stage events.
