@@ -222,6 +222,10 @@ bool LayoutRect::CanShrink() const {
     return Mode(0) == SizeMode::Fit && std::ranges::any_of(_elements, &CanvasElement::CanShrink);
 }
 
+bool LayoutRect::IsEmptyGroup() {
+    return _group && _elements.size() == 1 && _size.Modes == LayoutSize().Modes && ChildRects().empty();
+}
+
 float LayoutRect::PreferredWidth() {
     if (_size.Modes[0] == SizeMode::Fixed)
         return _size.Lengths.x;

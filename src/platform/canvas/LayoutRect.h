@@ -137,6 +137,8 @@ public:
     float HeightIn(float room, float width);
     /// True when it can be narrower than it prefers, as a text can.
     bool CanShrink() const;
+    /// True for a mere row, column or grid with nothing in it and no size of its own, which takes no spacing.
+    bool IsEmptyGroup();
     /// `corner` is its bottom left, in the parent's space.
     void Place(glm::vec2 corner, glm::vec2 size);
     /// Lays out what is below it, and leaves its position alone.

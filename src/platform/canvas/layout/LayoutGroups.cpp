@@ -21,7 +21,7 @@ void LayoutGroup::SetAlign(Anchors align) {
 std::span<LayoutGroup::Cell> LayoutGroup::Cells() {
     _cells.clear();
     for (LayoutRect* child : Layout().ChildRects()) {
-        if (!child->IsFloating())
+        if (!child->IsFloating() && !child->IsEmptyGroup())
             _cells.push_back({child});
     }
     return _cells;
