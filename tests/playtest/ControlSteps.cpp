@@ -1,0 +1,43 @@
+#include "platform/base/Clock.h"
+#include "platform/sdk/debug/DebugOptions.h"
+#include "playtest/Playtest.h"
+
+namespace backline {
+namespace {
+
+double Duration(Arguments& arguments) {
+    const double duration = arguments.Number();
+    if (duration < 0)
+        FailStep("time does not go back");
+    return duration;
+}
+
+const StepType scene("scene", [](Playtest& test, Arguments& arguments) { test.StartIn(arguments.Word()); });
+
+const StepType run("run", [](Playtest& test, Arguments& arguments) { test.Run(Duration(arguments)); });
+
+const StepType stall("stall", [](Playtest& test, Arguments& arguments) {
+    test.RunningGame();
+    test.Stall(Duration(arguments) / 1000);
+});
+
+const StepType skip("skip", [](Playtest& test, Arguments& arguments) {
+    test.RunningGame();
+    Clock::Skip(FromSeconds(arguments.Number()));
+    test.Step();
+});
+
+const StepType debug("debug", [](Playtest& test, Arguments& arguments) {
+    test.RunningGame();
+    const DebugOption* option = DebugOptions::Find(arguments.Word());
+    if (!option)
+        FailStep("there is no such debug option");
+    if (option->Kind == DebugOptionKind::Button)
+        option->Press();
+    else if (const std::string value = arguments.Rest(); !option->Set(value))
+        FailStep("the option does not take \"{}\"", value);
+    test.Step();
+});
+
+} // namespace
+} // namespace backline

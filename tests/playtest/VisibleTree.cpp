@@ -1,0 +1,170 @@
+#include "playtest/VisibleTree.h"
+
+#include "platform/canvas/controls/Selectable.h"
+#include "platform/canvas/graphics/Text.h"
+#include "platform/canvas/pointer/HitTest.h"
+#include "platform/input/Physics.h"
+#include "platform/render/Screen.h"
+#include "platform/render/text/WorldText.h"
+#include "platform/scene/Scenes.h"
+#include "playtest/Playtest.h"
+
+namespace backline {
+namespace {
+
+using Objects = std::span<const std::unique_ptr<Object>>;
+
+bool Shows(const Object& object) {
+    const auto* rect = object.IsActiveInHierarchy() ? object.Get<LayoutRect>() : nullptr;
+    return object.IsActiveInHierarchy() && !(rect && std::ranges::any_of(rect->Elements(), &CanvasElement::HidesAll));
+}
+
+void VisitVisible(Objects objects, const std::function<void(Object&, int depth)>& visit, int depth = 0) {
+    for (const auto& object : objects) {
+        if (Shows(*object)) {
+            visit(*object, depth);
+            VisitVisible(object->Children(), visit, depth + 1);
+        }
+    }
+}
+
+/// Narrows the matches so far by one piece of a name.
+std::vector<Object*> FindBelow(std::span<const Objects> scopes, std::string_view piece) {
+    std::optional<std::size_t> nth;
+    if (const auto open = piece.rfind('['); open != std::string_view::npos && piece.ends_with(']')) {
+        nth = ParseNumber<std::size_t>(piece.substr(open + 1, piece.size() - open - 2));
+        if (!nth || *nth == 0)
+            FailStep("matches are counted from 1, so \"{}\" names none", piece);
+        piece = piece.substr(0, open);
+    }
+    std::vector<Object*> matches;
+    for (const Objects scope : scopes) {
+        VisitVisible(scope, [&](Object& object, int) {
+            if (object.Name == piece && std::ranges::count(matches, &object) == 0)
+                matches.push_back(&object);
+        });
+    }
+    if (!nth)
+        return matches;
+    return *nth <= matches.size() ? std::vector{matches[*nth - 1]} : std::vector<Object*>();
+}
+
+std::string OwnText(const Object& object) {
+    if (const auto* inScene = object.Get<WorldText>(); inScene && inScene->IsEnabled())
+        return inScene->Text;
+    auto* text = object.Get<Text>();
+    return text && text->IsEnabled() ? std::string(text->Shaped().PlainText()) : "";
+}
+
+bool IsOnScreen(glm::vec2 pixel) {
+    return Rect{{0, 0}, Screen::Size()}.Contains(pixel);
+}
+
+bool Reaches(const Object* hit, const Object& target) {
+    const Component* reached = FindHandler<IPointerHandler>(hit);
+    if (const auto* control = dynamic_cast<const Selectable*>(reached); control && !control->Responds())
+        return false;
+    const Component* own = FindHandler<IPointerHandler>(&target);
+    return hit && (own ? reached == own : hit->IsWithin(target));
+}
+
+std::optional<glm::vec2> CanvasTouchPoint(const LayoutRect& rect) {
+    const Rect box = rect.ScreenRect();
+    for (const float y : {0.5f, 0.85f, 0.15f}) {
+        for (const float x : {0.5f, 0.15f, 0.85f}) {
+            const glm::vec2 pixel = box.Min + box.Size() * glm::vec2(x, y);
+            if (IsOnScreen(pixel) && Reaches(HitTest(pixel), rect.Owner()))
+                return pixel;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<glm::vec2> ColliderTouchPoint(const Collider& collider) {
+    const Camera* camera = Camera::Main();
+    if (!camera)
+        return std::nullopt;
+    const glm::vec2 pixel = camera->WorldToScreen(collider.Owner().LocalToWorld(collider.Center));
+    const auto hit = Physics::Raycast(camera->ScreenToRay(pixel));
+    return IsOnScreen(pixel) && !HitTest(pixel) && hit && hit->Collider == &collider ? std::optional(pixel)
+                                                                                     : std::nullopt;
+}
+
+std::string WhyUntouchable(const std::string& name) {
+    const auto matches = FindVisible(name);
+    if (matches.empty())
+        return fmt::format("{} is not visible", name);
+    const auto* rect = matches.front()->Get<LayoutRect>();
+    const Object* hit = rect ? HitTest(rect->ScreenRect().Center()) : nullptr;
+    return fmt::format("{} is disabled, moving, covered or off the screen; a touch on its middle reaches {}",
+                       matches.front()->Path(), hit ? hit->Path() : "nothing");
+}
+
+} // namespace
+
+std::vector<Object*> FindVisible(std::string_view name) {
+    std::vector<Objects> scopes{Scenes::Roots()};
+    std::vector<Object*> matches;
+    for (const auto piece : Split(name, "/")) {
+        matches = FindBelow(scopes, piece);
+        scopes.clear();
+        for (const Object* match : matches)
+            scopes.push_back(match->Children());
+    }
+    return matches;
+}
+
+std::string ShownText(const Object& object) {
+    std::string shown = OwnText(object);
+    VisitVisible(object.Children(), [&](const Object& below, int) {
+        if (const std::string text = OwnText(below); !text.empty())
+            shown += shown.empty() ? text : ' ' + text;
+    });
+    return shown;
+}
+
+std::optional<glm::vec2> TouchPoint(Object& object) {
+    if (const auto* rect = object.Get<LayoutRect>(); rect && rect->RootCanvas())
+        return CanvasTouchPoint(*rect);
+    for (const Collider* collider : object.GetAllInChildren<Collider>()) {
+        if (const auto pixel = ColliderTouchPoint(*collider))
+            return pixel;
+    }
+    const auto* control = object.GetInChildren<Selectable>();
+    return control ? CanvasTouchPoint(control->Layout()) : std::nullopt;
+}
+
+glm::vec2 WaitForTouchPoint(Playtest& test, const std::string& name) {
+    // Slow enough for a button that floats or pulses to count as still.
+    constexpr float StillPixelsPerFrame = 2;
+    std::optional<glm::vec2> point;
+    test.WaitUntil(
+        [&] {
+            const auto last = std::exchange(point, std::nullopt);
+            for (Object* match : FindVisible(name))
+                point = point ? point : TouchPoint(*match);
+            return point && last && glm::distance(*point, *last) <= StillPixelsPerFrame;
+        },
+        [&] { return WhyUntouchable(name); });
+    return *point;
+}
+
+std::string DescribeTree() {
+    std::string tree;
+    VisitVisible(Scenes::Roots(), [&](const Object& object, int depth) {
+        tree += fmt::format("{:{}}{}", "", 2 * depth, object.Name);
+        if (const auto* rect = object.Get<LayoutRect>()) {
+            const Rect box = rect->ScreenRect();
+            tree += fmt::format(" [{:.0f},{:.0f} {:.0f}x{:.0f}]", box.Min.x, Screen::Size().y - box.Max.y, box.Size().x,
+                                box.Size().y);
+        }
+        if (const auto* control = object.Get<Selectable>(); control && !control->Responds())
+            tree += " (disabled)";
+        if (const std::string text = OwnText(object); !text.empty())
+            tree += fmt::format(" \"{}\"", ReplaceAll(text, "\n", "\\n"));
+        tree += '\n';
+    });
+    return tree;
+}
+
+} // namespace backline

@@ -1,0 +1,59 @@
+#include "playtest/Playtest.h"
+#include "playtest/VisibleTree.h"
+
+namespace backline {
+namespace {
+
+void Print(std::string_view text) {
+    fmt::print("{}", text);
+    std::fflush(stdout);
+}
+
+const StepType wait("wait", [](Playtest& test, Arguments& arguments) {
+    const std::string name = arguments.Rest();
+    test.WaitUntil([&] { return !FindVisible(name).empty(); }, [] { return "it is not visible"; });
+});
+
+const StepType waitGone("wait-gone", [](Playtest& test, Arguments& arguments) {
+    const std::string name = arguments.Rest();
+    test.WaitUntil([&] { return FindVisible(name).empty(); }, [] { return "it is still visible"; });
+});
+
+const StepType waitLog("wait-log", [](Playtest& test, Arguments& arguments) {
+    const Pattern pattern = MakePattern(arguments.Rest());
+    std::size_t linesSeen = 0;
+    test.WaitUntil([&] { return test.Log().TakeMatch(pattern, linesSeen); }, [] { return "no such line was logged"; });
+});
+
+const StepType expectText("expect-text", [](Playtest& test, Arguments& arguments) {
+    const std::string name = arguments.Word();
+    const Pattern pattern = MakePattern(arguments.Rest());
+    std::vector<std::string> shown;
+    test.WaitUntil(
+        [&] {
+            shown.clear();
+            for (const Object* match : FindVisible(name))
+                shown.push_back(ShownText(*match));
+            return std::ranges::any_of(shown, pattern);
+        },
+        [&] {
+            return shown.empty() ? "it is not visible" : fmt::format("it shows \"{}\"", fmt::join(shown, "\", \""));
+        });
+});
+
+const StepType allowError("allow-error", [](Playtest& test, Arguments& arguments) {
+    test.Log().AllowError(MakePattern(arguments.Rest()));
+});
+
+const StepType screenshot("screenshot",
+                          [](Playtest& test, Arguments& arguments) { test.Screenshot(arguments.Rest()); });
+
+const StepType tree("tree", [](Playtest& test, Arguments&) {
+    test.RunningGame();
+    Print(DescribeTree());
+});
+
+const StepType stats("stats", [](Playtest& test, Arguments&) { Print(test.Stats().TakeReport() + '\n'); });
+
+} // namespace
+} // namespace backline
