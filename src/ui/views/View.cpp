@@ -27,7 +27,8 @@ void OwningView::Init() {
 void OwningView::Remove() {
     _leaving = true;
     auto* animator = Get<Animator>();
-    if (animator && animator->IsActiveAndEnabled())
+    if (animator && animator->IsActiveAndEnabled() && animator->Controller() &&
+        animator->Controller()->HasTrigger("Exit"))
         animator->SetTrigger("Exit");
     else
         Owner().Destroy();

@@ -12,12 +12,15 @@ BACKLINE_MEMBERS(SampleScreen, Number, Share, Flag, Words, Go, Range, Steps, Del
 BACKLINE_VIEW(SampleItemView, View<SampleItem>);
 
 std::shared_ptr<Prefab> BoundScreen::Template(std::string_view components) {
-    return Prefab::Parse(fmt::format("<Object><Canvas/><ItemView/><Object name='Subject'>{}</Object></Object>", components));
+    return Prefab::Parse(
+        fmt::format("<Object><Canvas/><ItemView/><Object name='Subject'>{}</Object></Object>", components));
 }
 
 BoundScreen::BoundScreen(std::string_view components) {
     AppModel::Initialize();
-    ServiceContainer::Instance().Register<ILocalizer>(std::make_shared<TestLocalizer>()).Register({{"level", "Level {0}"}});
+    ServiceContainer::Instance()
+        .Register<ILocalizer>(std::make_shared<TestLocalizer>())
+        .Register({{"level", "Level {0}"}});
     Object& root = Template(components)->Instantiate();
     Subject = root.Find("Subject");
     root.Require<ItemView>().Present(Model);

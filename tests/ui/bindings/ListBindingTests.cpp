@@ -10,7 +10,8 @@ namespace {
 std::string List(std::string_view binding, std::string_view fields = "", std::string_view view = "") {
     return fmt::format(R"(<{0} Path="Items" {1}><ItemTemplate>
                             <Object size="200 100">{2}<Text/><TextBinding Path="Option"/></Object>
-                          </ItemTemplate></{0}>)", binding, fields, view);
+                          </ItemTemplate></{0}>)",
+                       binding, fields, view);
 }
 
 TEST(ListBinding, MakesOneItemAFrameAndEnablesThoseInReusedViews) {
@@ -57,8 +58,9 @@ TEST(ListBinding, AnElementShowsOnceTheListIsLongEnough) {
 class ScrollList : public testing::Test {
 protected:
     void Open(int count, std::string_view alignment = "Left") {
-        Screen.emplace(fmt::format("<LayoutRect Anchor='center' Size='1000 500'/><DynamicScrollList Alignment='{}' Spacing='50'/>{}",
-                                   alignment, List("DynamicScrollListBinding", "", "<SampleItemView/>")));
+        Screen.emplace(fmt::format(
+            "<LayoutRect Anchor='center' Size='1000 500'/><DynamicScrollList Alignment='{}' Spacing='50'/>{}",
+            alignment, List("DynamicScrollListBinding", "", "<SampleItemView/>")));
         Screen->Model->Fill(count);
         StepFrames(2);
     }

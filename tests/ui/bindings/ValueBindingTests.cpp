@@ -32,7 +32,8 @@ TEST(TextBindings, FormatANumber) {
 }
 
 TEST(TextBindings, ACountStartsFromTheLastTargetAndThePulseSettles) {
-    const BoundScreen screen("<Text Size='40'/><AnimatedTextIntBinding Path='Number' Duration='1' ScaleMultiplier='2'/>");
+    const BoundScreen screen(
+        "<Text Size='40'/><AnimatedTextIntBinding Path='Number' Duration='1' ScaleMultiplier='2'/>");
     screen.Model->Number.Set(100);
     Application::RunFrame(0.5);
     EXPECT_EQ(screen.Texts(), "75");
@@ -199,7 +200,8 @@ TEST(AnimationBindings, ATimelineCountsThroughARange) {
 TEST(AnimationBindings, TheSharedAnimatorsFitAPlainScreen) {
     for (const auto* name : {"Form", "Popup", "FadeIn", "Rise", "Pop", "Punch", "Pulse", "Float", "Spin"}) {
         const LogCapture log;
-        const BoundScreen screen(fmt::format("<CanvasGroup/><Animator Controller='Animators/{}'/><Object name='Panel'/>", name));
+        const BoundScreen screen(
+            fmt::format("<CanvasGroup/><Animator Controller='Animators/{}'/><Object name='Panel'/>", name));
         const bool exits = screen.Get<Animator>().Controller()->HasTrigger("Exit");
         screen.Get<Animator>().SetTrigger("Exit");
         StepSeconds(0.25);
@@ -215,9 +217,11 @@ TEST(Bindings, TheContentBuildNamesWhatDoesNotResolve) {
         {"<Text/><IntTextBinding Path='Number' Format='{1}'/>", "text:1"},
         {"<Image/><ImageIntBinding Path='Number' Paths='Art/Missing'/>", "Art/Missing"},
         {"<Image/><LoadImagesFromBundleByIdBinding Path='Number' ImageName='Cover_'/>", "Cover_"},
-        {"<Animator Controller='Animators/Pop'/><AnimatorTriggerBinding Path='Go' AnimatorTriggerName='Bang'/>", "Bang"},
+        {"<Animator Controller='Animators/Pop'/><AnimatorTriggerBinding Path='Go' AnimatorTriggerName='Bang'/>",
+         "Bang"},
         {"<ListBinding Path='Items'/>", "needs an item template"},
-        {"<ListBinding Path='Items'><ItemTemplate><Object><Text/><TextBinding Path='Words'/></Object></ItemTemplate></ListBinding>",
+        {"<ListBinding Path='Items'><ItemTemplate><Object><Text/><TextBinding "
+         "Path='Words'/></Object></ItemTemplate></ListBinding>",
          "SampleItem has no member Words"},
     };
     for (const auto& [xml, message] : faults) {
