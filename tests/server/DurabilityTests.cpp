@@ -1,0 +1,108 @@
+#include "server/ServerTest.h"
+
+#include <latch>
+#include <spawn.h>
+#include <sys/wait.h>
+
+namespace backline::server {
+namespace {
+
+/// `backline-server` in a process of its own, which ends by kill -9.
+class ServerProcess {
+public:
+    explicit ServerProcess(std::string databaseFile) {
+        int ends[2];
+        EXPECT_EQ(pipe(ends), 0);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
+
+        std::string program = ContentDirectory().parent_path() / "backline-server";
+        char listen[] = "--listen=127.0.0.1:0";
+        char database[] = "--db";
+        char* arguments[] = {program.data(), listen, database, databaseFile.data(), nullptr};
+        const int failure = posix_spawn(&_id, program.c_str(), &actions, nullptr, arguments, environ);
+        posix_spawn_file_actions_destroy(&actions);
+        close(ends[1]);
+
+        char line[100] = {};
+        const bool hasSpoken = read(ends[0], line, sizeof(line) - 1) > 0;
+        close(ends[0]);
+        if (failure != 0 || !hasSpoken)
+            Throw(ExceptionType::Io, "Cannot start {}", program);
+        Url = Split(line, " \n").back();
+    }
+
+    ~ServerProcess() {
+        kill(_id, SIGKILL);
+        waitpid(_id, nullptr, 0);
+    }
+
+    std::string Url;
+
+private:
+    pid_t _id = 0;
+};
+
+using Transactions = ServerTest;
+
+TEST_F(Transactions, AKillInTheMiddleOfCallsLosesNothingThatWasAnswered) {
+    constexpr int Players = 4;
+    std::signal(SIGPIPE, SIG_IGN);
+    const auto file = Folder.Path() / "killed.db";
+    std::array<std::vector<GrantStoreReceiptRequest>, Players> paid;
+
+    for (int round = 0; round < 3; ++round) {
+        std::optional<ServerProcess> process(file);
+        std::latch busy(Players);
+        std::vector<std::jthread> players;
+        for (int player = 0; player < Players; ++player) {
+            WireClient client{process->Url};
+            client.Login(std::to_string(player));
+            players.emplace_back([&busy, &receipts = paid[player], client] {
+                int answered = 0;
+                while (client.Try(Api::GrantStoreReceipt, receipts.emplace_back(Receipt("gems_small"))) ==
+                       PlayFabErrorCode::Success) {
+                    if (++answered == 5)
+                        busy.count_down();
+                }
+                if (answered < 5)
+                    busy.count_down();
+            });
+        }
+        busy.wait();
+        process.reset();
+        players.clear();
+
+        // Only the one receipt that was never answered is presented again, as the game would.
+        process.emplace(file);
+        for (int player = 0; player < Players; ++player) {
+            WireClient client{process->Url};
+            client.Login(std::to_string(player));
+            client.Call(Api::GrantStoreReceipt, paid[player].back());
+            EXPECT_GT(std::ssize(paid[player]), 5 * (round + 1));
+            EXPECT_EQ(client.Balance("GE"), 50 + 80 * std::ssize(paid[player]));
+        }
+    }
+}
+
+TEST_F(Transactions, RacingCallsCannotSpendOneBalanceTwice) {
+    constexpr int Racers = 16;
+    std::atomic<int> purchases = 0;
+    std::latch start(Racers);
+    {
+        std::vector<std::jthread> racers;
+        for (int i = 0; i < Racers; ++i) {
+            racers.emplace_back([&] {
+                start.arrive_and_wait();
+                purchases += Client.Try(Api::PurchaseItem, {"coins_small", 30, "GE"}) == PlayFabErrorCode::Success;
+            });
+        }
+    }
+    EXPECT_EQ(purchases, 1);
+    EXPECT_EQ(Client.Balance("GE"), 20);
+    EXPECT_EQ(Client.Balance("UN"), 1500);
+}
+
+} // namespace
+} // namespace backline::server
