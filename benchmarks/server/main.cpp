@@ -59,8 +59,9 @@ int main() {
 
     std::ranges::sort(waits);
     const double p99 = waits[waits.size() * 99 / 100];
-    fmt::print(R"({{"players":{},"calls":{},"calls_per_second":{:.0f},"ms_p50":{:.1f},"ms_p99":{:.1f},"ms_max":{:.1f}}})"
-               "\n",
-               Players, waits.size(), waits.size() / seconds, waits[waits.size() / 2], p99, waits.back());
+    fmt::print(
+        R"({{"players":{},"calls":{},"calls_per_second":{:.0f},"ms_p50":{:.1f},"ms_p99":{:.1f},"ms_max":{:.1f}}})"
+        "\n",
+        Players, waits.size(), waits.size() / seconds, waits[waits.size() / 2], p99, waits.back());
     return p99 < LimitMilliseconds ? 0 : 1;
 }

@@ -54,9 +54,11 @@ TEST_F(Economy, TheFirstBandCanReachTheEndingButFiveStarsOnHardNeedABetterOne) {
         for (const int group : city.PerformanceGroups) {
             for (const int id : Data.Static.PerformanceGroupsById.at(group).PerformanceIds()) {
                 const auto& concert = Data.Static.PerformanceById.at(id);
-                starsOfLastCity += concert.Difficulty == PerformanceDifficulty::Hard ? 0 : StarsOf(concert, firstBand, 0.8f);
+                starsOfLastCity +=
+                    concert.Difficulty == PerformanceDifficulty::Hard ? 0 : StarsOf(concert, firstBand, 0.8f);
                 EXPECT_EQ(StarsOf(concert, legendsAtTheirBest, 0.85f), 5) << id;
-                EXPECT_TRUE(concert.Difficulty != PerformanceDifficulty::Hard || StarsOf(concert, firstBand, 1) < 5) << id;
+                EXPECT_TRUE(concert.Difficulty != PerformanceDifficulty::Hard || StarsOf(concert, firstBand, 1) < 5)
+                    << id;
             }
         }
     }

@@ -65,7 +65,8 @@ protected:
     }
 
     std::vector<RewardedItem> EarnStars(int concertId, int stars) const {
-        const int score = PerformanceProgressHelper::GetPointsForStars(Data.Static.PerformanceById.at(concertId), stars);
+        const int score =
+            PerformanceProgressHelper::GetPointsForStars(Data.Static.PerformanceById.at(concertId), stars);
         return Succeed<RewardsOutput>("SubmitPerformanceResult", ScoreInput{concertId, score}).Rewards;
     }
 
