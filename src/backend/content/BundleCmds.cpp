@@ -35,7 +35,7 @@ void WarmUp(const Performer& performer) {
         return Log.Error("Invalid character Id found in player inventory!");
 
     Log.Info(" - performer in inventory:{} name:{}", performer.Id(), EnumName(performer.Role()));
-    const std::string path = fmt::format("PerformerFigure_{}", performer.Id());
+    const std::string path = fmt::format("performer{}", performer.Id());
     AssetBundlesManager::Load<Prefab>(path, [path](const std::shared_ptr<Prefab>& figure) {
         if (figure)
             Log.Info("Successfully caches {}", path);

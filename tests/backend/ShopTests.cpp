@@ -1,0 +1,112 @@
+#include "backend/Game.h"
+#include "backend/shop/AdCmds.h"
+#include "backend/shop/CatalogCmds.h"
+#include "backend/shop/StorePurchaseCmds.h"
+#include "core/services/StoreHelper.h"
+#include "model/user/Billing.h"
+#include "support/ScriptedBackend.h"
+
+namespace backline {
+namespace {
+
+using namespace testing;
+using Shop = OnlineGame;
+
+int Gems() {
+    return AppModel::ReadUser().Inventory().Currency().Gems;
+}
+
+int GemsOnTheServer() {
+    EXPECT_EQ(ReportsOf<UpdateUserInventoryCmd>(), Succeeded);
+    return Gems();
+}
+
+TEST_F(Shop, AStorePurchaseIsGrantedOnceAndACancelledOneNever) {
+    RunCmd<InitializeStoreCmd>();
+    Settle();
+    const int before = Gems();
+    std::vector<std::string> granted;
+    const auto buy = [&](const std::string& answer) {
+        const Reports reports(MakeCmd<PurchaseCmd>("gems_small", true, CurrencyPrice{}, [&](const std::string& id) { granted.push_back(id); }));
+        AnswerSheet(answer);
+        return reports.WhenFinished();
+    };
+
+    EXPECT_THAT(buy("Cancel"), MatchesRegex("starting error.* finishing"));
+    EXPECT_EQ(buy("Buy"), Succeeded);
+    EXPECT_THAT(granted, ElementsAre("gems_small"));
+
+    RunCmd<InitializeStoreCmd>();
+    Settle();
+    EXPECT_EQ(GemsOnTheServer(), before + 80);
+}
+
+TEST_F(Shop, WhatWasPaidWhileTheServerWasAwayArrivesAtTheNextStart) {
+    RunCmd<InitializeStoreCmd>();
+    Settle();
+    const int before = Gems();
+    StopServer();
+    const Reports reports(MakeCmd<StartPurchaseCmd>("gems_small"));
+    AnswerSheet("Buy");
+    EXPECT_THAT(reports.WhenFinished(), MatchesRegex("starting error.* finishing"));
+
+    StartServer();
+    Start();
+    RunCmd<InitializeStoreCmd>();
+    Settle();
+    EXPECT_EQ(Gems(), before + 80);
+    EXPECT_THAT(StoreHelper::UnprocessedPurchases(), IsEmpty());
+}
+
+TEST_F(Shop, ACurrencyPurchaseNeedsTheMoneyAndAYes) {
+    const int before = Gems();
+    const auto buy = [&](int price, DialogButtons answer) {
+        const Reports reports(MakeCmd<PurchaseWithVirtualCurrencyCmd>("energy_refill", CurrencyPrice{"GE", price}));
+        Screens.Dialogs.back().Answer(answer);
+        return reports.WhenFinished();
+    };
+
+    EXPECT_EQ(buy(before + 1, DialogButtons::OK), "finishing");
+    EXPECT_EQ(Screens.Dialogs.back().Content, "Insufficient <sprite=1>");
+    EXPECT_EQ(buy(before, DialogButtons::Cancel), "finishing");
+    EXPECT_EQ(Screens.Dialogs.back().Title, "Confirm Purchase?");
+    EXPECT_THAT(buy(1, DialogButtons::Confirm), MatchesRegex("starting error.* finishing"));
+    EXPECT_EQ(Screens.Dialogs.back().Content, "Oops something is wrong, please try again");
+    EXPECT_EQ(GemsOnTheServer(), before);
+
+    EXPECT_EQ(buy(20, DialogButtons::Confirm), Succeeded);
+    EXPECT_EQ(GemsOnTheServer(), before - 20);
+}
+
+TEST_F(Shop, OnlyAWatchedVideoSucceedsAndOneThatCannotShowStillFinishes) {
+    const std::string failed = "error(Failed to show rewarded video!) finishing";
+    const auto show = [&](const std::string& answer) {
+        EXPECT_TRUE(StepUntil([] { return AppModel::ReadUser().Ads().RewardedVideoIsAvailable(); }));
+        const Reports reports(MakeCmd<ShowRewardedVideoCmd>(AdPlacement::AdForDiamonds));
+        AnswerSheet(answer);
+        return reports.WhenFinished();
+    };
+    EXPECT_EQ(show("Skip"), failed);
+    EXPECT_EQ(show("Watch"), "ok finishing");
+
+    const int before = Gems();
+    EXPECT_EQ(ReportsOf<GetAdPlacementDetailsCmd>(AdPlacement::AdForDiamonds), Succeeded);
+    const auto placement = AppModel::ReadUser().Ads().GetPlacementDetails(AdPlacement::AdForDiamonds).value();
+    const auto reward = MakeCmd<RewardAdActivityCmd>(placement.PlacementID, placement.RewardID);
+    EXPECT_EQ(Reports(reward).WhenFinished(), Succeeded);
+    EXPECT_EQ(GemsOnTheServer(), before + reward->GetRewardedCurrencies().at("GE"));
+
+    // A new player's data has no video loaded yet.
+    AppModel::Initialize();
+    EXPECT_EQ(ReportsOf<ShowRewardedVideoCmd>(AdPlacement::AdForDiamonds), failed);
+}
+
+TEST_F(Shop, ACatalogueWithARepeatedIdIsRefusedAndTheOldOneStays) {
+    ScriptedBackend backend;
+    backend.Script(PlayFabClientAPI::GetCatalogItems.Path, {ScriptedBackend::Data(R"({"Catalog":[{"ItemId":"a"},{"ItemId":"a"}]})")});
+    EXPECT_THAT(ReportsOf<GetAndProcessCatalogItemsCmd>(), MatchesRegex("error.* finishing"));
+    EXPECT_TRUE(AppModel::ReadUser().Inventory().CatalogItems().contains("gems_small"));
+}
+
+} // namespace
+} // namespace backline
