@@ -1,4 +1,4 @@
-#include "backend/Game.h"
+#include "backend/OnlineGame.h"
 #include "backend/account/ConsentCmds.h"
 #include "backend/account/LinkCmds.h"
 #include "backend/account/LoginCmds.h"
@@ -155,7 +155,8 @@ TEST_F(Accounts, TutorialsFromDeviceAndBackendAreMergedIntoBoth) {
 }
 
 TEST_F(Accounts, AStoryIsToldOnceOnAnyDeviceUnlessATutorialNeedsIt) {
-    const auto trigger = NarrativeTriggerHelper::GetNarrativeTriggerListForTriggerType(TriggerType::FtueTriggered).at(0);
+    const auto trigger =
+        NarrativeTriggerHelper::GetNarrativeTriggerListForTriggerType(TriggerType::FtueTriggered).at(0);
     NarrativeTriggerHelper::HandleDebugTrigger(trigger.TriggerId);
     EXPECT_THAT(Screens.Queued, SizeIs(1));
 

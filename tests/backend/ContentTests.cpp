@@ -1,4 +1,4 @@
-#include "backend/Game.h"
+#include "backend/OnlineGame.h"
 #include "backend/content/BundleCmds.h"
 #include "backend/content/DownloadAudioPackagesCommand.h"
 #include "backend/content/LocalizationCmds.h"
@@ -32,10 +32,10 @@ TEST_F(Content, TheFirstStartDownloadsAndTheSecondOnlyRepairs) {
     EXPECT_EQ(ReportsOf<DownloadExtendedBundlesCmd>(), Succeeded);
     EXPECT_TRUE(std::filesystem::exists(DataDirectory() / "song_1_preview.pck"));
 
-    ASSERT_TRUE(std::filesystem::remove(DataDirectory() / "shipping.pck"));
+    ASSERT_TRUE(std::filesystem::remove(DataDirectory() / "song_1.pck"));
     ASSERT_EQ(preload(), Succeeded);
     EXPECT_THAT(downloading, ElementsAre(false));
-    EXPECT_TRUE(std::filesystem::exists(DataDirectory() / "shipping.pck"));
+    EXPECT_TRUE(std::filesystem::exists(DataDirectory() / "song_1.pck"));
     EXPECT_THAT(Logs.Errors, IsEmpty());
 }
 
@@ -58,7 +58,8 @@ TEST_F(Content, ALanguageWithoutATableGivesWayToTheDefault) {
     EXPECT_EQ(settings.PreferredLanguage(), "English");
 
     settings.SetPreferredLanguage("Latin");
-    EXPECT_EQ(ReportsOf<LoadLocalizationDataFromBundleCmd>(), FailedWith("Can't download localization data:latin_server.json"));
+    EXPECT_EQ(ReportsOf<LoadLocalizationDataFromBundleCmd>(),
+              FailedWith("Can't download localization data:latin_server.json"));
     EXPECT_EQ(settings.PreferredLanguage(), "English");
 }
 

@@ -1,4 +1,4 @@
-#include "backend/Game.h"
+#include "backend/OnlineGame.h"
 #include "backend/shop/AdCmds.h"
 #include "backend/shop/CatalogCmds.h"
 #include "backend/shop/StorePurchaseCmds.h"
@@ -27,7 +27,8 @@ TEST_F(Shop, AStorePurchaseIsGrantedOnceAndACancelledOneNever) {
     const int before = Gems();
     std::vector<std::string> granted;
     const auto buy = [&](const std::string& answer) {
-        const Reports reports(MakeCmd<PurchaseCmd>("gems_small", true, CurrencyPrice{}, [&](const std::string& id) { granted.push_back(id); }));
+        const Reports reports(MakeCmd<PurchaseCmd>("gems_small", true, CurrencyPrice{},
+                                                   [&](const std::string& id) { granted.push_back(id); }));
         AnswerSheet(answer);
         return reports.WhenFinished();
     };
@@ -103,7 +104,8 @@ TEST_F(Shop, OnlyAWatchedVideoSucceedsAndOneThatCannotShowStillFinishes) {
 
 TEST_F(Shop, ACatalogueWithARepeatedIdIsRefusedAndTheOldOneStays) {
     ScriptedBackend backend;
-    backend.Script(PlayFabClientAPI::GetCatalogItems.Path, {ScriptedBackend::Data(R"({"Catalog":[{"ItemId":"a"},{"ItemId":"a"}]})")});
+    backend.Script(PlayFabClientAPI::GetCatalogItems.Path,
+                   {ScriptedBackend::Data(R"({"Catalog":[{"ItemId":"a"},{"ItemId":"a"}]})")});
     EXPECT_THAT(ReportsOf<GetAndProcessCatalogItemsCmd>(), MatchesRegex("error.* finishing"));
     EXPECT_TRUE(AppModel::ReadUser().Inventory().CatalogItems().contains("gems_small"));
 }

@@ -1,4 +1,4 @@
-#include "backend/Game.h"
+#include "backend/OnlineGame.h"
 
 #include "backend/account/LoginCmds.h"
 #include "backend/content/LocalizationCmds.h"

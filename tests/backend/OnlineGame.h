@@ -18,7 +18,8 @@ struct RecordedScreens : IDialog, IPopups, IFormQueue {
         DialogCallback Answer;
     };
 
-    void Show(const std::string& title, const std::string& content, DialogButtons, DialogCallback callback, bool) override {
+    void Show(const std::string& title, const std::string& content, DialogButtons, DialogCallback callback,
+              bool) override {
         Dialogs.push_back({title, content, std::move(callback)});
     }
     void ShowLarge(const std::string& title, const std::string& content, DialogButtons buttons, DialogCallback callback,
