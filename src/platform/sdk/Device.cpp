@@ -59,7 +59,8 @@ Vibrator& Vibrator::Instance() {
 
 void OpenUrl(std::string_view url) {
     Journal("links").Write("open", {{"url", std::string(url)}});
-    StandInSheets::Instance().Ask({.Kind = SheetKind::Link, .Subject = std::string(url), .Outcomes = {"Close"}}, {});
+    const std::string withoutQuery(url.substr(0, url.find('?')));
+    StandInSheets::Instance().Ask({.Kind = SheetKind::Link, .Subject = withoutQuery, .Outcomes = {"Close"}}, {});
 }
 
 } // namespace backline::sdk
