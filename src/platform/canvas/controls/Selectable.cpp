@@ -11,6 +11,7 @@ namespace {
 constexpr float FadeSeconds = 0.09f;
 constexpr float HoverLight = 0.16f;
 constexpr float PressShade = 0.24f;
+constexpr float DisabledAlpha = 0.45f;
 
 } // namespace
 
@@ -58,8 +59,8 @@ void Selectable::Prepare(Painter& painter) {
     if (!ShowsStates || (!_interactable && _disabledLook))
         return;
     if (!_interactable) {
-        painter.SetDesaturation(0.75f);
-        painter.MultiplyTint({0.55f, 0.53f, 0.66f, 1});
+        painter.SetDesaturation(1);
+        painter.MultiplyAlpha(DisabledAlpha);
         return;
     }
     const float press = _press.Value();
