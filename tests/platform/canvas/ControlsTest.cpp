@@ -33,7 +33,8 @@ TEST_F(ControlsTest, ATouchGoesToWhatIsDrawnOnTop) {
          "Under"},
         {R"(<Object clip="true" anchor="top" size="100"><Object size="4000"><Panel/></Object></Object>)", "Under"},
         {R"(<Object><Canvas OverrideSorting="true" SortingOrder="-1"/><Panel/></Object>)", "Under"},
-        {R"(<Object name="Lifted"><Canvas OverrideSorting="true"/><Panel/></Object><Object><Panel/></Object>)", "Lifted"},
+        {R"(<Object name="Lifted"><Canvas OverrideSorting="true"/><Panel/></Object><Object><Panel/></Object>)",
+         "Lifted"},
         {R"(<Object name="Turned" at="0 -300" size="800 20" rotation="90"><Panel/></Object>)", "Turned"},
     };
     for (const auto& [content, name] : cases) {
@@ -95,7 +96,8 @@ TEST_F(ControlsTest, AFlungListCoastsStopsAtItsEndAndClicksNothing) {
 }
 
 TEST_F(ControlsTest, AScrollbarIsHeldWhereItWasTouched) {
-    Show(R"(<Object name="Bar" anchor="bottom-left" size="1000 40"><Scrollbar Knob="Knob" Size="0.2" Value="5" MaxValue="10"/>
+    Show(
+        R"(<Object name="Bar" anchor="bottom-left" size="1000 40"><Scrollbar Knob="Knob" Size="0.2" Value="5" MaxValue="10"/>
               <Object name="Knob" margin="0"/>
             </Object>)");
     EXPECT_EQ(Box("Knob"), "400 0 200 40");

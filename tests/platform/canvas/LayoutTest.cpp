@@ -21,7 +21,8 @@ TEST_F(LayoutTest, PlacesRectangles) {
         {R"(<Column Spacing="20" Align="center"/><Object size="100"/><Object size="50" active="false"/>
             <Object><Row/></Object><Object name="A" size="200 60" anchor="right"/>)",
          "1720 450 200 60"},
-        {R"(<Grid Cell="600 100" Spacing="20"/><Object/><Object/><Object/><Object/><Object name="A"/>)", "620 860 600 100"},
+        {R"(<Grid Cell="600 100" Spacing="20"/><Object/><Object/><Object/><Object/><Object name="A"/>)",
+         "620 860 600 100"},
         {R"(<Grid Cell="100 0" Rows="2"/><Object/><Object/><Object/><Object name="A"/>)", "100 0 100 540"},
     };
     for (const auto& [content, box] : cases) {

@@ -11,7 +11,7 @@ namespace {
 constexpr float FadeSeconds = 0.09f;
 constexpr float HoverLight = 0.16f;
 constexpr float PressShade = 0.24f;
-constexpr float DisabledAlpha = 0.45f;
+constexpr Color DisabledTint{0.72f, 0.72f, 0.72f, 0.9f};
 
 } // namespace
 
@@ -60,7 +60,7 @@ void Selectable::Prepare(Painter& painter) {
         return;
     if (!_interactable) {
         painter.SetDesaturation(1);
-        painter.MultiplyAlpha(DisabledAlpha);
+        painter.MultiplyTint(DisabledTint);
         return;
     }
     const float press = _press.Value();
