@@ -130,7 +130,7 @@ void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, Color color, co
         return;
     const AtlasRegion region = Begin(&sprite, rect.Size() / glm::max(glm::abs(part.Size()), 1e-4f), rect.Center());
     if (region.Outline && region.Outline->IsOpaque)
-        Use(region.Texture, shaded.a >= 1);
+        Use(region.Texture, shaded.a >= 1 && IsLarge(rect));
     else if (region.Outline && part == WholePicture)
         return AddSilhouette(region, rect, shaded);
     AddQuad(rect, region.Map(part.Min), region.Map(part.Max), shaded);

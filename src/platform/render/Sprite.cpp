@@ -88,10 +88,19 @@ const AtlasRegion& Sprite::Place(Atlas& atlas, glm::vec2 screenSize) const {
 
     // A damaged picture is reported once, and is blank from then on.
     Bitmap pixels(glm::ivec2(1));
-    RunIsolated([&] { pixels = _makePixels(); });
-    for (int step = 0; step < halvings; ++step)
-        pixels = pixels.Halved();
+    RunIsolated([&] { pixels = Reduced(halvings); });
     return atlas.Add(key, pixels, _shape.Repeats);
+}
+
+Bitmap Sprite::Reduced(int halvings) const {
+    if (halvings == 0)
+        return _makePixels();
+    Bitmap pixels = _half ? *_half : _makePixels().Halved();
+    if (halvings > 1 && !_half)
+        _half = pixels;
+    for (int step = 1; step < halvings; ++step)
+        pixels = pixels.Halved();
+    return pixels;
 }
 
 } // namespace backline

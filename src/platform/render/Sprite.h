@@ -50,10 +50,14 @@ public:
     const AtlasRegion& Place(Atlas& atlas, glm::vec2 screenSize) const;
 
 private:
+    Bitmap Reduced(int halvings) const;
+
     SpriteShape _shape;
     glm::ivec2 _pixelSize;
     std::function<Bitmap()> _makePixels;
     std::uint64_t _id;
+    /// Kept once it has been seen small, so that one that grows from nothing is not decoded at every size on the way.
+    mutable std::optional<Bitmap> _half;
 };
 
 template <>

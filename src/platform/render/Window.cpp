@@ -4,6 +4,8 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 namespace backline {
 namespace {
@@ -15,6 +17,19 @@ namespace {
 bool IsSet(const char* variable) {
     const char* value = SDL_getenv(variable);
     return value && *value;
+}
+
+/// Drivers keep caches for the life of the process. Unloaded with the window, they would leave those behind as leaks
+/// that no checker can attribute.
+void KeepLibrariesLoaded() {
+    std::vector<std::string> libraries;
+    const auto collect = [](dl_phdr_info* library, std::size_t, void* names) {
+        static_cast<std::vector<std::string>*>(names)->emplace_back(library->dlpi_name);
+        return 0;
+    };
+    dl_iterate_phdr(collect, &libraries);
+    for (const std::string& library : libraries)
+        dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
 /// SDL's video subsystem, for a scope.
@@ -69,6 +84,7 @@ Window::Window(const WindowOptions& options) : _state(std::make_unique<State>(op
     _state->Context.reset(SDL_GL_CreateContext(_state->Handle.get()));
     if (!_state->Context)
         Fail("cannot start OpenGL ES 3");
+    KeepLibrariesLoaded();
     if (!options.Offscreen) {
         SDL_SetWindowMinimumSize(_state->Handle.get(), 640, 360);
         SDL_GL_SetSwapInterval(1);

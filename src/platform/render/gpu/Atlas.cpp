@@ -7,10 +7,11 @@ namespace {
 
 constexpr int PageSide = 2048;
 constexpr int WhiteSide = 4;
+constexpr int SmallestTrimmedArea = 256 * 256;
 constexpr std::int64_t IdleFrames = 240;
 
 bool SharesAPage(glm::ivec2 size) {
-    return size.x * size.y <= 400 * 400 && size.x <= PageSide / 2 && size.y <= PageSide / 4;
+    return size.x * size.y <= 400 * 400 && size.x <= PageSide / 2 && size.y <= PageSide / 3;
 }
 
 AtlasRegion RegionOf(const GlObject& texture, glm::vec2 textureSize, glm::ivec2 corner, glm::ivec2 size) {
@@ -43,6 +44,8 @@ const AtlasRegion& Atlas::Add(Key key, const Bitmap& pixels, bool repeats, glm::
         entry.OwnTexture = MakeTexture(pixels.Size(), repeats);
         Upload(entry.OwnTexture, {}, pixels);
         entry.Region = RegionOf(entry.OwnTexture, pixels.Size(), {}, pixels.Size());
+    }
+    if (pixels.Size().x * pixels.Size().y >= SmallestTrimmedArea) {
         entry.Outline = std::make_unique<Silhouette>(pixels);
         entry.Region.Outline = entry.Outline.get();
     }

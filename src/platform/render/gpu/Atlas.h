@@ -21,7 +21,7 @@ struct AtlasRegion {
     glm::ivec2 Size{0};
     /// For a glyph: pixels from the pen to the picture's bottom left.
     glm::ivec2 Bearing{0};
-    /// Only for a picture with a texture of its own.
+    /// Null for a small picture.
     const Silhouette* Outline = nullptr;
 
     glm::vec2 Map(glm::vec2 uv) const { return From + (To - From) * uv; }
