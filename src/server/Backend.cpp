@@ -26,6 +26,11 @@ std::pair<int, const char*> HttpStatusOf(PlayFabErrorCode code) {
     }
 }
 
+BackendReply Failed(const std::string& what, const std::exception& failure) {
+    Log.Error(what + " failed", failure);
+    return ErrorReply(PlayFabErrorCode::UnknownError, "The server could not complete the call");
+}
+
 } // namespace
 
 BackendReply ErrorReply(PlayFabErrorCode code, const std::string& message) {
@@ -40,39 +45,71 @@ Backend::Backend(GameData data, const std::filesystem::path& databaseFile)
     AddShopCalls(_routes);
     AddLeaderboardCalls(_routes);
     AddFunctionCalls(_routes);
+    _thread = std::jthread(std::bind_front(&Backend::Serve, this));
 }
 
-BackendReply Backend::Answer(const PostedCall& posted) {
-    const Routes::Route* route = _routes.Find(posted.Path);
-    if (!route)
-        return ErrorReply(PlayFabErrorCode::CallNotFound, "There is no such call");
+BackendReply Backend::Answer(PostedCall posted) {
+    std::unique_lock lock(_waitingMutex);
+    auto reply = _waiting.emplace_back(WaitingCall{std::move(posted)}).Reply.get_future();
+    lock.unlock();
+    _arrived.notify_one();
+    return reply.get();
+}
 
-    try {
-        const std::scoped_lock lock(_turn);
-        auto transaction = _storage.Begin();
-        auto reply = AnswerInTransaction(*route, posted);
-        transaction.Commit();
-        return reply;
-    } catch (const std::exception& failure) {
-        Log.Error(posted.Path + " failed", failure);
-        return ErrorReply(PlayFabErrorCode::UnknownError, "The server could not complete the call");
+void Backend::Serve(std::stop_token stop) {
+    std::unique_lock lock(_waitingMutex);
+    while (_arrived.wait(lock, stop, [this] { return !_waiting.empty(); })) {
+        auto calls = std::exchange(_waiting, {});
+        lock.unlock();
+
+        std::vector<BackendReply> replies;
+        try {
+            replies = AnswerTogether(calls);
+        } catch (const std::exception& failure) {
+            replies.assign(calls.size(), Failed("Saving", failure));
+        }
+        for (std::size_t i = 0; i < calls.size(); ++i)
+            calls[i].Reply.set_value(std::move(replies[i]));
+        lock.lock();
     }
 }
 
-BackendReply Backend::AnswerInTransaction(const Routes::Route& route, const PostedCall& posted) {
+std::vector<BackendReply> Backend::AnswerTogether(const std::vector<WaitingCall>& calls) {
+    std::vector<BackendReply> replies;
+    auto all = _storage.Begin();
+    for (const WaitingCall& call : calls) {
+        try {
+            auto one = _storage.Begin();
+            BackendReply reply = Admit(call.Posted);
+            one.Commit();
+            replies.push_back(std::move(reply));
+        } catch (const std::exception& failure) {
+            if (!all.IsOpen())
+                throw;
+            replies.push_back(Failed(call.Posted.Path, failure));
+        }
+    }
+    all.Commit();
+    return replies;
+}
+
+BackendReply Backend::Admit(const PostedCall& posted) {
+    const Routes::Route* route = _routes.Find(posted.Path);
+    if (!route)
+        return ErrorReply(PlayFabErrorCode::CallNotFound, "There is no such call");
     // A login is never answered from memory, since that would mean keeping its ticket. Repeating one is harmless.
-    if (!route.NeedsTicket)
-        return Handle(route, posted, {});
+    if (!route->NeedsTicket)
+        return Handle(*route, posted, {});
 
     const auto playerId = _storage.HolderOfTicket(posted.Ticket);
     if (!playerId)
         return ErrorReply(PlayFabErrorCode::NotAuthenticated, "The call needs the ticket of a login");
     if (posted.RequestId.empty())
-        return Handle(route, posted, _storage.LoadPlayer(*playerId));
+        return Handle(*route, posted, _storage.LoadPlayer(*playerId));
 
     if (const auto first = _storage.FindAnswer(*playerId, posted.RequestId))
         return FromJson<BackendReply>(*first);
-    auto reply = Handle(route, posted, _storage.LoadPlayer(*playerId));
+    auto reply = Handle(*route, posted, _storage.LoadPlayer(*playerId));
     _storage.RememberAnswer(*playerId, posted.RequestId, ToJson(reply));
     return reply;
 }

@@ -3,7 +3,9 @@
 #include "platform/sdk/backend/BackendReply.h"
 #include "server/calls/Call.h"
 
-#include <mutex>
+#include <condition_variable>
+#include <future>
+#include <thread>
 
 namespace backline::server {
 
@@ -18,27 +20,38 @@ struct PostedCall {
 
 BackendReply ErrorReply(PlayFabErrorCode code, const std::string& message);
 
-/// Answers calls from any thread. They take turns, each in one transaction that is on the disk before it is answered.
+/// Answers calls from any thread, one after another on a thread of its own. Each is all or nothing, and is on the disk
+/// before it is answered. Those that arrive together share one wait for the disk, so a slow one does not add up.
 class Backend {
 public:
     Backend(GameData data, const std::filesystem::path& databaseFile);
 
     const GameData& Data() const { return _data; }
-    /// Never throws: a call that is refused or fails changes nothing, and its reply says so.
-    BackendReply Answer(const PostedCall& posted);
+    /// A call that is refused or fails changes nothing, and its reply says so.
+    BackendReply Answer(PostedCall posted);
 
 private:
-    BackendReply AnswerInTransaction(const Routes::Route& route, const PostedCall& posted);
+    struct WaitingCall {
+        PostedCall Posted;
+        std::promise<BackendReply> Reply;
+    };
+
+    void Serve(std::stop_token stop);
+    std::vector<BackendReply> AnswerTogether(const std::vector<WaitingCall>& calls);
+    BackendReply Admit(const PostedCall& posted);
     BackendReply Handle(const Routes::Route& route, const PostedCall& posted, Player caller);
 
     const GameData _data;
     Routes _routes;
-
-    std::mutex _turn;
     TitleData _titleData{_data};
     Storage _storage;
     /// Seeded by the thread that starts the server, so that a stepped run draws the same prizes every time.
     Random _random{Random::Shared()()};
+
+    std::mutex _waitingMutex;
+    std::condition_variable_any _arrived;
+    std::vector<WaitingCall> _waiting;
+    std::jthread _thread;
 };
 
 } // namespace backline::server

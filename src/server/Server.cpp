@@ -109,7 +109,7 @@ private:
         else if (!isWhole)
             Send(response, ErrorReply(PlayFabErrorCode::InvalidParams, "The body was cut short"));
         else
-            Send(response, _backend.Answer(posted));
+            Send(response, _backend.Answer(std::move(posted)));
     }
 
     void Get(const httplib::Request& request, httplib::Response& response) const {

@@ -6,15 +6,9 @@
 
 namespace backline::data {
 
-DataBuild::DataBuild(const std::filesystem::path& content, std::filesystem::path levels) : _levels(std::move(levels)) {
-    for (const auto& file : ListFiles(content / "texts/en", ".tsv")) {
-        const std::string table = ReadFile(file);
-        for (const auto line : Split(table, "\n")) {
-            if (const auto tab = line.find('\t'); tab != std::string_view::npos)
-                _texts.emplace(line.substr(0, tab), line.substr(tab + 1));
-        }
-    }
-}
+DataBuild::DataBuild(const std::filesystem::path& packed)
+    : _levels(packed / "bundles/levels"),
+      _texts(FromJson<StringMap>(ReadFile(packed / "resources/Loc/english_builtin.json"))) {}
 
 void DataBuild::Define(const Entry& entry, std::string_view kind, std::string_view id) {
     entry.Check(_defined.emplace(kind, id).second, fmt::format("there is already a {} '{}'", kind, id));
@@ -86,7 +80,7 @@ Contents Joined(Contents first, const Contents& second) {
     return first;
 }
 
-DataBuild BuildGameData(const std::filesystem::path& content, const std::filesystem::path& levels) {
+DataBuild BuildGameData(const std::filesystem::path& content, const std::filesystem::path& packed) {
     // A file may use the records of those before it.
     constexpr std::pair<const char*, void (*)(DataBuild&, const Entry&)> Files[] = {
         {"Tuning", ReadTuning},     {"Performers", ReadPerformers},
@@ -96,7 +90,7 @@ DataBuild BuildGameData(const std::filesystem::path& content, const std::filesys
         {"Story", ReadStory},
     };
 
-    DataBuild build(content, levels);
+    DataBuild build(packed);
     build.Data.ClientVersion = ClientVersionHelper::GetFeatureVersion();
     for (const auto& [name, read] : Files) {
         const auto file = fmt::format("data/{}.xml", name);

@@ -13,8 +13,8 @@ using Contents = CatalogItemContainerInfo;
 /// The game's data while its files are being read, with the ids that they define and name.
 class DataBuild {
 public:
-    /// `content` is the project's content folder, and `levels` the folder of the packed levels.
-    DataBuild(const std::filesystem::path& content, std::filesystem::path levels);
+    /// `packed` is the output folder, which holds the texts and levels already.
+    explicit DataBuild(const std::filesystem::path& packed);
 
     /// Fails when the id is taken.
     void Define(const Entry& entry, std::string_view kind, std::string_view id);
@@ -63,6 +63,6 @@ void ReadBattles(DataBuild& build, const Entry& root);
 void ReadStory(DataBuild& build, const Entry& root);
 
 /// Reads them all. Throws Content, with file and line, at the first fault.
-DataBuild BuildGameData(const std::filesystem::path& content, const std::filesystem::path& levels);
+DataBuild BuildGameData(const std::filesystem::path& content, const std::filesystem::path& packed);
 
 } // namespace backline::data

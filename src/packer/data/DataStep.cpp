@@ -15,7 +15,7 @@ struct StoreListing {
 };
 
 void PackData(Pack& pack) {
-    const DataBuild build = BuildGameData(pack.Content(), pack.Output() / "bundles/levels");
+    const DataBuild build = BuildGameData(pack.Content(), pack.Output());
     pack.Write(server::GameData::File, ToJson(build.Data));
 
     std::map<std::string, StoreListing> products;

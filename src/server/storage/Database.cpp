@@ -72,9 +72,13 @@ Transaction::Transaction(Database& database) : _database(database), _isInner(dat
 }
 
 Transaction::~Transaction() {
-    // After some failures, a full disk among them, SQLite has already taken everything back.
-    if (!_committed && _database.InTransaction())
-        RunIsolated([&] { _database.Run(_isInner ? Sql("ROLLBACK TO step") : Sql("ROLLBACK")); });
+    if (_committed || !IsOpen())
+        return;
+    RunIsolated([&] {
+        _database.Run(_isInner ? Sql("ROLLBACK TO step") : Sql("ROLLBACK"));
+        if (_isInner)
+            _database.Run("RELEASE step");
+    });
 }
 
 void Transaction::Commit() {

@@ -51,6 +51,8 @@ public:
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
 
+    /// After some failures, a full disk among them, SQLite takes everything back by itself.
+    bool IsOpen() const { return _database.InTransaction(); }
     /// The outermost one returns once the changes are on the disk.
     void Commit();
 
