@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "app/FirstScene.h"
 #include "app/FramePacer.h"
 #include "platform/base/Files.h"
 #include "platform/input/SdlInput.h"
@@ -7,7 +8,6 @@
 #include "platform/render/RenderPipeline.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/Application.h"
-#include "platform/scene/Scenes.h"
 #include "platform/sdk/backend/BackendClient.h"
 #include "server/Server.h"
 
@@ -26,7 +26,7 @@ Game::Game(const GameOptions& options) : _display(options.Display) {
         _server =
             std::make_unique<server::Server>(server::ServerOptions{.DatabaseFile = DataDirectory() / "server.db"});
     BackendConnection::Current().Url = _server ? _server->Url() : options.BackendUrl;
-    Scenes::Load(options.Scene);
+    OpenFirstScene(options.Scene);
 }
 
 Game::~Game() {

@@ -20,7 +20,7 @@ ClientSettings& ClientSettings::GetOrCreateBuildSettings() {
 }
 
 void ClientSettings::MapJson(JsonMap& json) {
-    json("Version", Version);
+    json("Version", Version)("SupportAddress", SupportAddress);
 }
 
 ClientOverrideSettings& ClientOverrideSettings::GetClientOverrideSettings() {

@@ -19,6 +19,7 @@ struct ClientSettings {
 
     /// major.minor.patch; the project's version by default.
     std::string Version;
+    std::string SupportAddress = "support@backline.example";
 
     void MapJson(JsonMap& json);
 };

@@ -60,6 +60,7 @@ private:
         };
         PackPicture(inBundle("PerformerFigure_"), figure.FullLengthSvg("Pose", static_cast<float>(id % StillPoses)));
         PackPicture(inBundle("PerformerPortrait_"), figure.PortraitSvg("Portrait"));
+        PackPicture(inBundle("PerformerSpeaker_"), figure.HalfLengthSvg("Portrait"));
 
         const auto skin = figure.MakeSkin(fmt::format("performer{}_sheet", id));
         PackPicture(inBundle("performer", "_sheet"), skin.SheetSvg);

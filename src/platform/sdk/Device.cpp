@@ -40,6 +40,11 @@ std::optional<std::string_view> Device::LanguageName(std::string_view code) {
     return std::nullopt;
 }
 
+std::string_view Device::LanguageCode(std::string_view name) {
+    const auto known = std::ranges::find(Languages, name, &std::pair<std::string_view, std::string_view>::second);
+    return known == std::end(Languages) ? "en" : known->first;
+}
+
 std::string Device::SystemLanguage() {
     const auto locale = MessagesLocale();
     return std::string(LanguageName(locale.substr(0, locale.find_first_of("_.@"))).value_or("Unknown"));

@@ -18,6 +18,8 @@ inline constexpr std::string_view OperatingSystem = "Android OS 13 / API-33";
 std::string UniqueId();
 /// "French" for "fr".
 std::optional<std::string_view> LanguageName(std::string_view code);
+/// The other way round; "en" for a name that it does not know.
+std::string_view LanguageCode(std::string_view name);
 /// The English name of the locale's language, or "Unknown".
 std::string SystemLanguage();
 int ProcessorCount();

@@ -1,0 +1,118 @@
+#include "screens/hub/HubViewModel.h"
+
+#include "backend/content/BundleCmds.h"
+#include "core/settings/ClientVersionHelper.h"
+#include "model/band/PerformerShardHelpers.h"
+#include "model/contracts/ILocalSettings.h"
+#include "model/contracts/Navigation.h"
+#include "model/data/StaticData.h"
+#include "model/loading/TitleDataCmds.h"
+#include "model/services/ServerService.h"
+#include "model/user/AppModel.h"
+#include "model/user/Billing.h"
+#include "model/user/Building.h"
+#include "model/user/Collectables.h"
+#include "model/user/Inventory.h"
+#include "model/user/Tutorial.h"
+#include "platform/base/Log.h"
+#include "platform/scene/Application.h"
+#include "ui/ratings/RatingsPrompt.h"
+#include "ui/views/View.h"
+
+namespace backline {
+namespace {
+
+constexpr Logger Log{"HubViewModel"};
+
+std::string ToText(const VersionTuple& version) {
+    return fmt::format("({}, {}, {})", version.Major, version.Minor, version.Patch);
+}
+
+void CheckRatingsPrompt() {
+    const auto& settings = StaticData::Instance().GeneralSettings;
+    RatingsPrompt::CountOccasion(settings.RPBootTimesKey, settings.RatingsPromptBootTimes);
+}
+
+void OnRequiredVersionLoaded(const LoadTitleDataKeyCmd& cmd) {
+    const auto required = ClientVersionHelper::GetVersionTupleFromString(cmd.TitleDataObject);
+    const auto current = ClientVersionHelper::GetCurrentVersionAsTuple();
+    Log.Info(Format("Client version is {0}, required client version is {1}, update required: {2}", ToText(current),
+                    ToText(required), required > current));
+    if (required <= current)
+        return CheckRatingsPrompt();
+    Resolve<IDialog>().Show(Localize("PU_UpdateClient_Title"), Localize("PU_UpdateClient_Content"), DialogButtons::OK,
+                            [](DialogButtons) { CheckRatingsPrompt(); });
+}
+
+} // namespace
+
+BACKLINE_MEMBERS(HubViewModel, Env, PlayerID, UnlockedBuildingId, PerformerReadyForUpgrade, HasCollectableUpdate,
+                 IsTutorialActive, IsFormActive, ShowStarterPack, FirstConcertTutorial, IsDeveloper, OpenDevPopup,
+                 OpenPerformersScreen, OpenSongsScreen, OpenCollectables, OpenGachaStore, OpenBank,
+                 OpenBattleOfTheBands, OpenSettingMenuPopup, AssetsLoaded, ShowDialogue);
+BACKLINE_VIEW(HubView, SceneView<HubViewModel>);
+
+bool HubViewModel::IsDeveloper() const {
+    return Application::IsDeveloperMode();
+}
+
+void HubViewModel::OpenSettingMenuPopup() const {
+    Resolve<IPopups>().Open(PopupType::SettingMenuPopup);
+}
+
+void HubViewModel::AssetsLoaded() {
+    Resolve<ISceneFlow>().DeactivateFade();
+    if (const auto form = std::exchange(CurrentState.TargetFormToOpen, std::nullopt))
+        Open(*form);
+}
+
+void HubViewModel::ShowDialogue() const {
+    const std::string building = Localize(fmt::format("buildingId-{}", UnlockedBuildingId.Value()));
+    Resolve<IDialog>().Show(Localize("buildingUnlockTitle"), Localize("buildingUnlockContent") + building,
+                            DialogButtons::OK,
+                            [](DialogButtons) { AppModel::WriteUser().Building().DequeueUnlockedBuilding(); });
+}
+
+void HubViewModel::Initialize(const UserReadGuard&) {
+    const auto& server = Resolve<IServerService>();
+    Env.Set(IsDeveloper() ? server.GetServerEnvName() : "");
+    PlayerID.Set(IsDeveloper() ? server.GetPlayerID() : "");
+    RunCmd<DownloadMissingAudioBundlesCmd>();
+    CheckClientVersion();
+}
+
+void HubViewModel::Subscribe(const UserReadGuard& user) {
+    Subscriber.Enable(user.Building().ObserveProperties());
+    Subscriber.Enable(user.Inventory().ObserveProperties(InventoryMember::Performers));
+    Subscriber.Enable(user.Tutorial().ObserveProperties());
+    Subscriber.Enable(user.Billing().ObserveProperties());
+    Subscriber.Enable(user.Collectables().BreadcrumbUpdated);
+}
+
+void HubViewModel::Refresh(const UserReadGuard& user) {
+    const auto& inventory = user.Inventory();
+    const auto& buildings = user.Building();
+    IsTutorialActive.Set(user.Tutorial().IsArmed(TutorialName::FirstConcert));
+    UnlockedBuildingId.Set(buildings.IsThereUnlockedBuilding() ? static_cast<int>(buildings.GetUnlockedBuilding()) : 0);
+    PerformerReadyForUpgrade.Set(std::ranges::any_of(inventory.Performers(), [&](const PerformerPtr& performer) {
+        return PerformerShardHelpers::PerformerHasEnoughShardsForLevelUp(inventory, performer->Id());
+    }));
+    HasCollectableUpdate.Set(
+        std::ranges::any_of(user.Collectables().Collectables(), [](const Collectable& collectable) {
+            return Resolve<ILocalSettings>().GetCollectableBreadcrumb(collectable.Id);
+        }));
+    ShowStarterPack.Set(user.Billing().StarterPackIsAvailable());
+}
+
+void HubViewModel::Open(FormType form) {
+    Resolve<IForms>().Open(form);
+}
+
+void HubViewModel::CheckClientVersion() {
+    MakeCmd<LoadTitleDataKeyCmd>("RequiredClientVersion")
+        ->IfOk<LoadTitleDataKeyCmd>(Guard(OnRequiredVersionLoaded))
+        .IfError([](const Exception& error) { Log.Error(error.ToString(), error); })
+        .Execute();
+}
+
+} // namespace backline
