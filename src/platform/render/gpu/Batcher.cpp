@@ -48,7 +48,9 @@ void main() {
     vec4 pixel = texture(picture, uv) * color;
     if (pixel.a < cutoff)
         discard;
-    pixel.rgb = mix(pixel.rgb, vec3(dot(pixel.rgb, vec3(0.3, 0.59, 0.11))), desaturation);
+    // Drained of colour, things take the violet grey of the night rather than a neutral one.
+    vec3 grey = dot(pixel.rgb, vec3(0.3, 0.59, 0.11)) * vec3(0.98, 0.92, 1.36);
+    pixel.rgb = mix(pixel.rgb, grey, desaturation);
 
     // A halftone screen whose dots shrink away.
     vec2 cell = mat2(1.0, 1.0, -1.0, 1.0) * gl_FragCoord.xy * (30.0 / screenSize.y);
