@@ -27,7 +27,28 @@ void PackData(Pack& pack) {
     pack.Write("resources/Settings/StoreProducts.json", ToJson(products));
 }
 
-const PackStep step(PackStage::Derive, PackData);
+/// The screens find these by a record's id, so no template names them.
+void CheckPictures(Pack& pack) {
+    const auto require = [&](std::string_view file, const std::string& picture) {
+        if (!pack.Check().Has(ContentCheck::BundleAsset, ToLower(picture)))
+            pack.Fail(fmt::format("content/data/{}.xml: no bundle has the picture '{}'", file, picture));
+    };
+    const StaticData data = server::GameData::Load(pack.Output()).Static;
+    for (const auto& performer : data.Performers)
+        require("Performers", fmt::format("PerformerFigure_{}", performer.Id));
+    for (const auto& song : data.SongsRhythm)
+        require("Songs", fmt::format("SongCover_{}", song.Id));
+    for (const auto& collectable : data.Collectables)
+        require("Collectables", fmt::format("Collectable_{}", collectable.Id));
+    for (const auto& city : data.SagaMapNodes)
+        require("Campaign", fmt::format("CitySkyline_{}", city.Id));
+    for (const auto& category : data.GachaCategories)
+        require("Rewards", category.TicketImage);
+}
+
+const PackStep packData(PackStage::Derive, PackData);
+// After the check stage, which is where the bundles' assets become known.
+const PackStep checkPictures(PackStage::Package, CheckPictures);
 
 } // namespace
 

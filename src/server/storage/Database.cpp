@@ -19,6 +19,10 @@ void Database::Closer::operator()(sqlite3_stmt* statement) const {
 }
 
 Database::Database(const std::filesystem::path& file) : _file(file) {
+    // A folder that cannot be made shows in the error of the opening.
+    std::error_code ignored;
+    create_directories(file.parent_path(), ignored);
+
     sqlite3* connection = nullptr;
     const int status = sqlite3_open(file.c_str(), &connection);
     _connection.reset(connection);
