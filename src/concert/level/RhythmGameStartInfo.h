@@ -2,6 +2,7 @@
 
 #include "concert/level/RhythmGameLevelInfo.h"
 #include "model/band/Performer.h"
+#include "model/contracts/Screens.h"
 #include "model/data/BattleData.h"
 #include "model/data/ConcertData.h"
 
@@ -32,6 +33,8 @@ struct RhythmGameStartInfo {
     float EndTime = 0;
     /// The seconds that a note takes from its spawn point to the hit line.
     float TimeToCross = 0;
+    /// Where every way out of the concert leads, in place of the hub or the map. It does not travel to a device.
+    std::optional<GameScene> ReturnScene;
 
     /// A performer travels as its id, experience and instance id; the receiver's static data supplies the rest.
     void MapJson(JsonMap& json);

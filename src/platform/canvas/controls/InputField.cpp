@@ -34,8 +34,8 @@ bool Allows(InputContent content, char byte) {
 
 } // namespace
 
-BACKLINE_MEMBERS(InputField, OnValueChanged, OnEndEdit, Content, CharacterLimit, Value, SetValue, Focus, _label,
-                 _placeholder, _focusLook, _caretColor);
+BACKLINE_MEMBERS(InputField, OnValueChanged, OnEndEdit, OnSubmit, Content, CharacterLimit, Value, SetValue, Focus,
+                 _label, _placeholder, _focusLook, _caretColor);
 
 void InputField::SetValue(std::string_view value) {
     if (value == _value)
@@ -136,6 +136,8 @@ void InputField::Press(Key key) {
     const auto [from, to] = Selection();
     switch (key) {
     case Key::Enter:
+        EndEdit();
+        return OnSubmit.Invoke(std::string(_value));
     case Key::Escape:
     case Key::Tab:
         return EndEdit();

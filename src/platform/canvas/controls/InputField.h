@@ -19,6 +19,8 @@ public:
     /// Raised for every change, whoever made it.
     Event<std::string> OnValueChanged;
     Event<std::string> OnEndEdit;
+    /// Follows `OnEndEdit` when Enter ended the editing.
+    Event<std::string> OnSubmit;
     /// Which characters the player can type.
     InputContent Content = InputContent::Standard;
     /// 0 is no limit.
