@@ -1,6 +1,7 @@
 #include "app/FirstScene.h"
 
 #include "backend/content/LocalizationCmds.h"
+#include "core/content/AssetBundlesManager.h"
 #include "platform/scene/Prefab.h"
 #include "platform/scene/Resources.h"
 #include "platform/scene/Scenes.h"
@@ -26,6 +27,7 @@ void OpenFirstScene(std::string_view name) {
 
     Resources::Load<Prefab>("App/Entry")->Instantiate();
     RunCmd<LoadBuiltInLocalizationDataCmd>();
+    AssetBundlesManager::InitializeFromBuild();
     Scenes::Load(name);
 }
 

@@ -18,7 +18,7 @@ constexpr float EnergyPerSecond = 0.8f;
 
 } // namespace
 
-BACKLINE_MEMBERS(StageBeat, Excitement, MusicChanged);
+BACKLINE_MEMBERS(StageBeat, Excitement, MusicChanged, Announce);
 BACKLINE_MEMBERS(BeatMotion, Beats, Phase, Hop, Swing, Flash);
 
 void StageBeat::OnEnable() {
@@ -34,7 +34,7 @@ void StageBeat::Strike(int songMilliseconds) {
         if (gap >= ShortestBeat && gap <= LongestBeat)
             _secondsPerBeat = gap;
     } else {
-        MusicChanged.Invoke(true);
+        Announce();
     }
     _secondsSinceBeat = 0;
     _beatsBehind = static_cast<float>(std::round(_beat) - _beat);
@@ -51,7 +51,7 @@ void StageBeat::Update() {
     _secondsSinceBeat += seconds;
     if (_lastMilliseconds && _secondsSinceBeat > LongestBeat) {
         _lastMilliseconds.reset();
-        MusicChanged.Invoke(false);
+        Announce();
     }
 
     const float wanted = _lastMilliseconds ? std::lerp(EnergyInSilence, 1.f, Excitement) : EnergyInSilence;

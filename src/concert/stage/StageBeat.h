@@ -18,6 +18,9 @@ public:
     /// True at the first beat, and false when the beats stay away.
     Event<bool> MusicChanged;
 
+    /// Raises `MusicChanged` again, for those who came late.
+    void Announce() { MusicChanged.Invoke(_lastMilliseconds.has_value()); }
+
     /// Whole on the beat.
     double Beat() const { return _beat; }
     /// Follows `Excitement` gradually, and sinks in silence.

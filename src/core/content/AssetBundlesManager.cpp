@@ -128,6 +128,12 @@ void Initialize(BundleManifest manifest, std::string remoteBase) {
     Current().emplace(std::move(manifest), std::move(remoteBase));
 }
 
+void InitializeFromBuild() {
+    const auto folder = ContentDirectory() / "server" / ToLower(GetPlatformString());
+    Initialize(BundleManifest::Parse(ReadFile(folder / GetGlobalManifestFilename())),
+               "file://" + ReplaceAll(folder.native(), " ", "%20"));
+}
+
 bool IsInitialized() {
     return Current().has_value();
 }

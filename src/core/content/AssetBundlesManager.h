@@ -14,6 +14,8 @@ namespace backline::AssetBundlesManager {
 /// From the stored manifest and the stored address of the content server. Throws when either is missing.
 void Initialize();
 void Initialize(BundleManifest manifest, std::string remoteBase);
+/// Straight from the content build, for sample scenes and tests, which have no start-up.
+void InitializeFromBuild();
 bool IsInitialized();
 
 /// The stored address, the custom folder if there is one, and the platform's folder, all in lower case. Throws when no

@@ -1,4 +1,5 @@
 #include "concert/stage/PerformerViewModel.h"
+#include "model/data/StaticData.h"
 #include "platform/reactive/MessageBroker.h"
 #include "platform/reactive/Scheduler.h"
 #include "ui/audio/MusicEventMessage.h"
@@ -7,7 +8,7 @@
 namespace backline {
 namespace {
 
-/// The singer comes first. Between them the bands hold the whole cast.
+/// In the order of the roles. Between them the bands hold the whole cast.
 constexpr std::array<std::array<int, 4>, 9> Bands{{{1, 9, 16, 22},
                                                    {2, 10, 17, 23},
                                                    {25, 26, 27, 28},
@@ -18,6 +19,22 @@ constexpr std::array<std::array<int, 4>, 9> Bands{{{1, 9, 16, 22},
                                                    {7, 15, 16, 28},
                                                    {8, 9, 17, 23}}};
 constexpr int BeatMilliseconds = 500;
+
+/// A sample scene has no login, and so no static data; the roles are all that a stage needs of it.
+void DescribeCast() {
+    std::map<int, CharacterRole> roles;
+    for (const auto& band : Bands) {
+        for (const auto& role : EnumEntries<CharacterRole>)
+            roles[band.at(static_cast<std::size_t>(role.Value))] = role.Value;
+    }
+    StaticData data;
+    for (const auto& [id, role] : roles) {
+        auto& description = data.Performers.emplace_back();
+        description.Id = id;
+        description.Role = role;
+    }
+    StaticData::Init(std::move(data));
+}
 
 } // namespace
 
@@ -54,7 +71,11 @@ public:
     }
 
 private:
-    void Initialize(const UserReadGuard&) override { NextBand(); }
+    void Initialize(const UserReadGuard&) override {
+DescribeCast();
+NextBand();
+}
+
     void ShowSinging() { Performers[0]->SetSingingStatus(_metronome.IsActive()); }
 
     std::size_t _nextBand = 0;

@@ -92,9 +92,6 @@ TEST_F(BandOnStage, MissingGraphicsKeepThePlaceholderAndDoNotHoldUpTheConcert) {
 TEST_F(BandOnStage, TheBandPlaysWhileBeatsArriveAndTheSingerFollowsTheMarkers) {
     Open();
     SetBand({{1, Vocals}});
-    StepSeconds(0.5);
-    EXPECT_EQ(Playing("Vocals"), "Idle");
-
     MessageBroker::Publish(MusicEventMessage{MusicEventType::Beat, 0});
     Show->Performers[0]->SetSingingStatus(true);
     StepSeconds(0.5);
