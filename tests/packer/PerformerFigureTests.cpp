@@ -12,12 +12,14 @@ PerformerFigure Dress(std::string_view attributes, std::string_view colours = R"
     wardrobe.Add(R"(<svg>
         <g id="body"><g data-region="torso"><rect x="-10" width="20" height="20" fill="#0000FF"/></g></g>
         <g id="tee"><g data-region="torso"><rect x="-10" width="20" height="10" fill="$top"/></g></g>
-        <g id="tail"><g data-region="tail"/></g></svg>)", "Wardrobe.svg");
+        <g id="tail"><g data-region="tail"/></g></svg>)",
+                 "Wardrobe.svg");
     const auto rig = Markup::Parse(R"(<Rig>
         <Build Name="Broad" Chest="2"/>
         <Bone Name="shoulder" X="10" Wide="Chest"/>
         <Region Name="hat" Box="0 0 50 50"/>
-        <Region Name="torso" Box="-10 0 20 20" Wide="Chest"/></Rig>)", "Rig.xml");
+        <Region Name="torso" Box="-10 0 20 20" Wide="Chest"/></Rig>)",
+                                   "Rig.xml");
     const auto entry = fmt::format("<Performer {}><Colours {}/></Performer>", attributes, colours);
     return {rig, Markup::Parse(entry, "Cast.xml"), wardrobe};
 }
@@ -43,7 +45,8 @@ TEST(PerformerFigure, TheSkeletonPointsAtTheLayeredAndStretchedPictures) {
 TEST(PerformerFigure, AFaultyCastEntryIsReportedAtItsLine) {
     for (const auto* attributes : {R"(Build="Tiny" Wears="")", R"(Build="Broad" Wears="cape")",
                                    R"(Build="Broad" Wears="tail")", R"(Build="Broad" Wears="tee")"}) {
-        EXPECT_THAT([&] { Dress(attributes, ""); }, testing::ThrowsMessage<Exception>(testing::StartsWith("Cast.xml:1")))
+        EXPECT_THAT([&] { Dress(attributes, ""); },
+                    testing::ThrowsMessage<Exception>(testing::StartsWith("Cast.xml:1")))
             << attributes;
     }
 }

@@ -72,9 +72,9 @@ public:
 
 private:
     void Initialize(const UserReadGuard&) override {
-DescribeCast();
-NextBand();
-}
+        DescribeCast();
+        NextBand();
+    }
 
     void ShowSinging() { Performers[0]->SetSingingStatus(_metronome.IsActive()); }
 
