@@ -16,7 +16,7 @@ namespace backline {
 Game::Game(const GameOptions& options) : _display(options.Display) {
     if (!options.DataDirectory.empty())
         SetDataDirectory(options.DataDirectory);
-    std::filesystem::create_directories(DataDirectory());
+    _dataFolder.emplace();
     Application::SetDeveloperMode(options.Developer);
     Screen::SetSize(_display.Size);
     if (!_display.Offscreen)

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "app/DataFolder.h"
 #include "platform/render/Window.h"
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace backline {
@@ -45,6 +47,7 @@ private:
     void OpenWindow();
     void Draw();
 
+    std::optional<DataFolder> _dataFolder;
     WindowOptions _display;
     std::unique_ptr<Window> _window;
     std::unique_ptr<RenderPipeline> _pipeline;

@@ -25,7 +25,7 @@ expect_exit 1 NoSuchScene "$programs/backline" --scene NoSuchScene
 expect_exit 1 "no display" env -u DISPLAY "$programs/backline"
 [[ $(wc -l <"$work/log") == 1 ]]
 
-"$programs/backline" --scene Samples/Rendering --data-dir "$work/data" &
+"$programs/backline" --data-dir "$work/data" &
 game=$!
 window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Backline$')
 xdotool windowsize --sync "$window" 640 480

@@ -12,6 +12,8 @@
 namespace backline::sdk {
 namespace {
 
+constexpr std::string_view IdFile = "device-id";
+
 constexpr std::pair<std::string_view, std::string_view> Languages[] = {
     {"de", "German"}, {"en", "English"},    {"es", "Spanish"}, {"fr", "French"},
     {"hi", "Hindi"},  {"id", "Indonesian"}, {"it", "Italian"}, {"ja", "Japanese"},
@@ -29,7 +31,13 @@ std::string_view MessagesLocale() {
 } // namespace
 
 std::string Device::UniqueId() {
-    return KeptToken("device-id");
+    // It is the only key to the player's account, so a damaged one is never quietly replaced by a new player's.
+    const auto file = ServiceFile(IdFile);
+    if (std::error_code ignored;
+        std::filesystem::exists(file, ignored) && !IsToken(Trim(TryReadFile(file).value_or(""))))
+        Throw(ExceptionType::Io, "The device id in {} is damaged: restore it, or delete it to begin a new band",
+              file.string());
+    return KeptToken(IdFile);
 }
 
 std::optional<std::string_view> Device::LanguageName(std::string_view code) {

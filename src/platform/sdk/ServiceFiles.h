@@ -22,5 +22,6 @@ void SaveServiceState(std::string_view name, const T& state) {
 
 /// A random token that is made on first use and then kept in that file.
 std::string KeptToken(std::string_view name);
+bool IsToken(std::string_view text);
 
 } // namespace backline::sdk

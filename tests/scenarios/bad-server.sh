@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# A server that goes away, stalls or answers rubbish at any step of a first start: the player is offered Support and
+# Restart, or never notices, and the game reaches the hub once the server is itself again.
+source "$(dirname "$0")/common.bash"
+
+start_server
+python3 "$scenarios/bad_server.py" "$programs/playtest" "$backend"

@@ -1,0 +1,28 @@
+# What the scenarios share. Each is given the folder of the programs.
+set -euo pipefail
+programs=$1
+scenarios=$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")
+playthroughs=$scenarios/../playthroughs
+work=$(mktemp -d)
+data=$work/data
+log=$work/log
+trap 'for job in $(jobs -p); do kill "$job" 2>/dev/null || true; done; wait; rm -rf "$work"' EXIT
+
+fail() {
+    tail -n 80 "$log" >&2
+    echo "FAILED: $*" >&2
+    exit 1
+}
+
+# One run of the game on the data folder: play [playtest options] <<< script
+play() {
+    "$programs/playtest" --data-dir "$data" "$@" - >"$log" 2>&1 || fail "a run of $(basename "$0")"
+}
+
+# Starts backline-server on a free port, or on the port given, and sets $backend and $server.
+start_server() {
+    : >"$work/server.log"
+    "$programs/backline-server" --listen "127.0.0.1:${1:-0}" --db "$work/server.db" >"$work/server.log" 2>&1 &
+    server=$!
+    backend=$(timeout 60 sed -n '/^Listening on /{s///p;q}' < <(tail -n +1 -f --pid "$server" "$work/server.log"))
+}

@@ -1,0 +1,194 @@
+#include "ui/views/View.h"
+#include "model/user/AppModel.h"
+#include "platform/base/Files.h"
+#include "platform/scene/Resources.h"
+#include "support/Frames.h"
+#include "support/LogCapture.h"
+#include "ui/navigation/FormQueue.h"
+#include "ui/navigation/SceneFlow.h"
+#include "ui/navigation/ScreenLayers.h"
+#include "ui/resourcebar/Formatters.h"
+#include "ui/settings/SupportEmail.h"
+#include "ui/story/MultiCharacterDialogs.h"
+
+#include <gmock/gmock.h>
+
+namespace backline {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+std::vector<std::string> diary;
+
+class DiaryViewModel : public UiViewModelWithState<std::string> {
+    BACKLINE_TYPE(UiViewModel);
+
+public:
+    std::shared_ptr<DiaryViewModel> Nested;
+
+private:
+    void Note(std::string_view what) { diary.push_back(fmt::format("{} {}", CurrentState, what)); }
+    void Initialize(const UserReadGuard&) override { Note("initialize"); }
+    void OnNormalize(const UserReadGuard&) override { Note("tick"); }
+    void Refresh(const UserReadGuard&) override {
+        if (CurrentState == "broken")
+            throw Exception("no signal");
+        Note("refresh");
+    }
+};
+BACKLINE_MEMBERS(DiaryViewModel, Nested);
+BACKLINE_VIEW(DiaryView, View<DiaryViewModel>);
+
+std::shared_ptr<DiaryViewModel> Named(std::string name) {
+    auto viewModel = MakeViewModel<DiaryViewModel>();
+    viewModel->CurrentState = std::move(name);
+    return viewModel;
+}
+
+struct Screens : testing::Test {
+    Screens() {
+        AppModel::Initialize();
+        for (const char* name : {"Forms/BankForm.xml", "Popups/LegalPopup.xml"})
+            WriteFile(DataDirectory() / name, "<Object><DiaryView/></Object>", Durability::Rebuildable);
+        Resources::SetDirectory(DataDirectory());
+    }
+    ~Screens() override { Application::Shutdown(); }
+
+    template <class Layer>
+    static Layer& Make() {
+        return Object::Create("Layer").Add<Layer>();
+    }
+
+    static std::vector<DiaryView*> Showing(const Component& layer) {
+        StepFrames();
+        return layer.Owner().GetAllInChildren<DiaryView>();
+    }
+};
+
+TEST_F(Screens, RefreshesAreNotMergedAndSkipADisposedViewModel) {
+    const auto kept = Named("kept");
+    const auto closed = Named("closed");
+    kept->MarkAsDirty();
+    closed->StartNormalize(100);
+    closed->MarkAsDirty();
+    kept->MarkAsDirty();
+    closed->Dispose();
+
+    StepSeconds(1);
+
+    EXPECT_THAT(diary, ElementsAre("kept initialize", "kept refresh", "kept refresh"));
+}
+
+TEST_F(Screens, AFailedRefreshOnlyDelaysTheOthers) {
+    const LogCapture log;
+    const auto broken = Named("broken");
+    const auto next = Named("next");
+    broken->MarkAsDirty();
+    next->MarkAsDirty();
+
+    StepFrames(2);
+
+    EXPECT_THAT(diary, ElementsAre("broken initialize", "next initialize", "next refresh"));
+    EXPECT_THAT(log.Errors, ElementsAre(testing::HasSubstr("no signal")));
+}
+
+TEST_F(Screens, NestedViewModelsAreEnabledBeforeTheirRoot) {
+    const auto root = Named("");
+    root->Nested = Named("second");
+    root->Nested->Nested = Named("third");
+    auto& view = Object::Create("Screen").Add<DiaryView>();
+    view.SetRawState(std::string("root"));
+    view.SetDataContext(root);
+    StepFrames();
+    diary.clear();
+
+    view.Hide();
+    view.Show();
+    StepFrames();
+
+    EXPECT_THAT(diary, ElementsAre("second refresh", "third refresh", "root refresh"));
+}
+
+TEST_F(Screens, GoingBackRemovesTheCallerAndClosingClearsTheStack) {
+    auto& forms = Make<Forms>();
+    forms.Open(FormType::BankForm, std::string("bottom"));
+    const auto bottom = Showing(forms).at(0)->ViewModel();
+    forms.Open(FormType::BankForm, std::string("middle"));
+    const auto middle = Showing(forms).at(0)->ViewModel();
+    forms.OpenWithPrevious(FormType::BankForm, std::string("top"));
+    const auto top = Showing(forms).at(1)->ViewModel();
+
+    middle->GoBack();
+    EXPECT_THAT(Showing(forms), ElementsAre(testing::Property(&DiaryView::ViewModel, top)));
+    top->GoBack();
+    EXPECT_THAT(Showing(forms), ElementsAre(testing::Property(&DiaryView::ViewModel, bottom)));
+
+    forms.Open(FormType::BankForm);
+    Showing(forms).at(0)->ViewModel()->Close();
+    StepFrames();
+    EXPECT_TRUE(forms.AllFormsClosed());
+    EXPECT_THAT(forms.Owner().Children(), IsEmpty());
+}
+
+TEST_F(Screens, AMissingTemplateIsLoggedAndHidesNothing) {
+    const LogCapture log;
+    auto& forms = Make<Forms>();
+    forms.Open(FormType::BankForm);
+
+    forms.Open(FormType::SongLoadoutForm);
+
+    EXPECT_EQ(Showing(forms).size(), 1u);
+    EXPECT_THAT(log.Errors, ElementsAre(testing::HasSubstr("Forms/SongLoadoutForm")));
+}
+
+struct QueuedScreen : IQueueItem {
+    QueuedScreen(std::string name, int rank, bool allowed = true)
+        : Name(std::move(name)), Rank(rank), Allowed(allowed) {}
+
+    bool IsAllowedToShow() const override { return Allowed; }
+    void Show() override { diary.push_back(Name); }
+    int Priority() const override { return Rank; }
+
+    std::string Name;
+    int Rank;
+    bool Allowed;
+};
+
+TEST_F(Screens, TheQueueWaitsForErrorsAndThenGoesByPriority) {
+    auto& services = ServiceContainer::Instance();
+    auto& errors = Make<Errors>();
+    errors.ErrorPrefab = Prefab::Parse("<Object><ItemView/></Object>");
+    services.RegisterUnowned<IErrors>(errors);
+    services.RegisterUnowned<IForms>(Make<Forms>());
+    services.RegisterUnowned<IPopups>(Make<Popups>());
+    services.RegisterUnowned<ISceneFlow>(Make<SceneFlow>());
+    services.RegisterUnowned<IMultiCharacterDialogs>(Make<MultiCharacterDialogs>());
+    FormQueue queue;
+    queue.Init(services);
+
+    errors.Show("", DialogButtons::OK);
+    for (const auto& screen : {QueuedScreen("first", 5), {"second", 5}, {"urgent", 9}, {"elsewhere", 10, false}})
+        queue.AddToQueue(std::make_shared<QueuedScreen>(screen));
+    EXPECT_THAT(diary, IsEmpty());
+    errors.CloseAll();
+    EXPECT_THAT(diary, ElementsAre("urgent"));
+    for (int i = 0; i < 3; ++i)
+        queue.RequestNext();
+    EXPECT_THAT(diary, ElementsAre("urgent", "first", "second"));
+}
+
+TEST(Formatters, AmountsAreTruncatedNeverRoundedUp) {
+    const std::pair<int, const char*> cases[] = {{-5, "0"},         {999, "999"},        {9'999, "9,999"},
+                                                 {12'399, "12.3K"}, {999'999, "999.9K"}, {1'000'000, "1.0M"},
+                                                 {INT_MAX, "2.1B"}};
+    for (const auto& [amount, text] : cases)
+        EXPECT_EQ(CurrencyHelper::FormatCurrency(amount), text);
+}
+
+TEST(SupportEmail, NothingInATextCanEndItsQueryValue) {
+    EXPECT_EQ(SupportEmail::MyEscapeUrl("a b+c&cc=é\n"), "a%20b%2Bc%26cc%3D%C3%A9%0A");
+}
+
+} // namespace
+} // namespace backline
