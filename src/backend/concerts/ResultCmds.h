@@ -6,8 +6,29 @@
 
 namespace backline {
 
+/// A result on its way to the backend. The screen that shows it opens meanwhile, and may find it already over.
+template <class TOutput>
+class SubmitScoreCmd : public AppFunctionCmd<ScoreInput, TOutput> {
+public:
+    /// Runs the callback once the call has succeeded or failed: at once, if it has.
+    void WhenFinished(std::function<void()> callback) {
+        if (_hasFinished)
+            callback();
+        else
+            this->IfFinishing(std::move(callback));
+    }
+
+protected:
+    SubmitScoreCmd() {
+        this->IfFinishing([this] { _hasFinished = true; });
+    }
+
+private:
+    bool _hasFinished = false;
+};
+
 /// Saves a concert's stars and collects their chests. A score without a star makes no call, and still fills `Result`.
-class SubmitPerformanceResultCmd : public AppFunctionCmd<ScoreInput, RewardsOutput> {
+class SubmitPerformanceResultCmd : public SubmitScoreCmd<RewardsOutput> {
 public:
     SubmitPerformanceResultCmd(int performanceId, int score);
 
@@ -22,7 +43,7 @@ private:
     int _score;
 };
 
-class SubmitBattleOfTheBandsResultCmd : public AppFunctionCmd<ScoreInput, BattleResultOutput> {
+class SubmitBattleOfTheBandsResultCmd : public SubmitScoreCmd<BattleResultOutput> {
 public:
     SubmitBattleOfTheBandsResultCmd(int battleId, int score);
 

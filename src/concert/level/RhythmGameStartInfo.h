@@ -26,6 +26,8 @@ struct RhythmGameStartInfo {
     bool IsBattleOfTheBands = false;
     std::optional<BattleOfTheBandsPerformance> BattlePerformance;
     int BattleId = 0;
+    /// Noted at the launch, since paying for a battle resets its saved score.
+    int PreviousBattleScore = 0;
     /// Above 0, play runs from this beat to the end, whatever the two times say.
     int BeatIndex = 0;
     float StartTime = 0;
