@@ -22,6 +22,7 @@
 #include "platform/reactive/MessageBroker.h"
 #include "platform/scene/Application.h"
 #include "platform/sdk/Device.h"
+#include "tools/debug/DevMenuSrOptions.h"
 #include "ui/logging/EngineLogFactory.h"
 #include "ui/navigation/FormQueue.h"
 #include "ui/navigation/SceneFlow.h"
@@ -117,6 +118,7 @@ void AppView::Startup(ServiceContainer& container, IAudioProducer& audio) {
     Services::Initialize(container, {RegisterAs<IServerService, ServerService>(), RegisterAs<ErrorHandlerService>(),
                                      RegisterAs<ICommunityService, CommunityService>(),
                                      RegisterAs<ITelemetryListenerService, TelemetryListenerService>()});
+    DevMenuSrOptions::Register();
     InitAndRegister<IFacebookPlugin, FacebookPlugin>(container, nullptr);
     InitAndRegister<IGooglePlayPlugin, GooglePlayPlugin>(container, nullptr);
     container.Register<ISingularPlugin>(std::make_shared<SingularPlugin>());

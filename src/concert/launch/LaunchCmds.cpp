@@ -93,16 +93,17 @@ void LoadPerformanceCmd::Execute() {
     if (!concert)
         return LogAndFail(Exception(Format("Cannot start performance with id {0}", _performanceId)));
 
-    Launch({.PerformanceId = _performanceId,
-            .Performance = *concert,
-            .CrowdInfo = concert->CrowdInfo,
-            .PerformanceDifficulty = concert->Difficulty,
-            .SongId = concert->SongId,
-            .GestureWeights = std::map<RhythmGameGesture, float>(data.GestureWeights.begin(), data.GestureWeights.end()),
-            .StartTime = concert->StartTime,
-            .EndTime = concert->EndTime,
-            .TimeToCross = concert->FretTime},
-           concert->RhythmGameLevelName, MakeCmd<StartPerformanceCmd>(_performanceId));
+    Launch(
+        {.PerformanceId = _performanceId,
+         .Performance = *concert,
+         .CrowdInfo = concert->CrowdInfo,
+         .PerformanceDifficulty = concert->Difficulty,
+         .SongId = concert->SongId,
+         .GestureWeights = std::map<RhythmGameGesture, float>(data.GestureWeights.begin(), data.GestureWeights.end()),
+         .StartTime = concert->StartTime,
+         .EndTime = concert->EndTime,
+         .TimeToCross = concert->FretTime},
+        concert->RhythmGameLevelName, MakeCmd<StartPerformanceCmd>(_performanceId));
 }
 
 LoadFlashbackCmd::LoadFlashbackCmd()

@@ -34,7 +34,8 @@ void ReportConcertEnded(const RhythmGameStartInfo& start, const RhythmGameResult
                         const std::optional<std::vector<RewardedItem>>& rewards) {
     const PerformanceDescription& concert = start.Performance.value();
     const int stars = PerformanceProgressHelper::GetStarCount(concert, result.Score);
-    const int savedStars = StarRules::StarsOfPerformance(AppModel::ReadUser().SagaMap().PerformancesProgress, concert.Id);
+    const int savedStars =
+        StarRules::StarsOfPerformance(AppModel::ReadUser().SagaMap().PerformancesProgress, concert.Id);
     const auto chests = concert.ChestItemIds | std::views::take(stars);
     int totalPower = 0;
     for (const PerformerPtr& performer : start.Performers)
@@ -64,10 +65,10 @@ void RhythmGameViewModel::Initialize(const UserReadGuard& user) {
         _prevHighScore = best->second;
     VenueId.Set(VenueOf(start));
 
-    const auto& tutorial = user.Tutorial();
-    _isFlashbackTutorial = tutorial.IsArmed(TutorialName::Flashback);
-    _isFirstConcertTutorial = tutorial.IsArmed(TutorialName::FirstConcert);
-    _isInTutorial = _isFlashbackTutorial || _isFirstConcertTutorial || tutorial.IsArmed(TutorialName::SecondConcert);
+    const auto isArmed = [&](TutorialName tutorial) { return !start.ReturnScene && user.Tutorial().IsArmed(tutorial); };
+    _isFlashbackTutorial = isArmed(TutorialName::Flashback);
+    _isFirstConcertTutorial = isArmed(TutorialName::FirstConcert);
+    _isInTutorial = _isFlashbackTutorial || _isFirstConcertTutorial || isArmed(TutorialName::SecondConcert);
 
     InitializationInfo.Set(CurrentState.StartInfo);
     Performers.Set(start.Performers | std::views::transform([](const PerformerPtr& performer) {
@@ -78,12 +79,13 @@ void RhythmGameViewModel::Initialize(const UserReadGuard& user) {
 }
 
 void RhythmGameViewModel::OnEnable() {
-    _singing = MessageBroker::Receive<PerformerSingingState>().Subscribe(Guard([this](const PerformerSingingState& marker) {
-        for (int i = 0; i < Performers.Count(); ++i) {
-            if (Performers[i]->Role.Value() == marker.Role)
-                Performers[i]->SetSingingStatus(marker.IsSinging);
-        }
-    }));
+    _singing =
+        MessageBroker::Receive<PerformerSingingState>().Subscribe(Guard([this](const PerformerSingingState& marker) {
+            for (int i = 0; i < Performers.Count(); ++i) {
+                if (Performers[i]->Role.Value() == marker.Role)
+                    Performers[i]->SetSingingStatus(marker.IsSinging);
+            }
+        }));
 }
 
 void RhythmGameViewModel::OnFinished(const RhythmGameResultSummary& summary) {
@@ -110,8 +112,9 @@ void RhythmGameViewModel::FinishBattle(const RhythmGameResultSummary& summary) {
     const int battleId = StartInfo().BattleId;
     const auto submit = MakeCmd<SubmitBattleOfTheBandsResultCmd>(battleId, summary.Score);
     submit->Execute();
-    Resolve<IForms>().Open(FormType::BattleOfTheBandsEndForm,
-                           BattleOfTheBandsEndState{battleId, summary, _prevHighScore, Band(), submit, LeaveCallback()});
+    Resolve<IForms>().Open(
+        FormType::BattleOfTheBandsEndForm,
+        BattleOfTheBandsEndState{battleId, summary, _prevHighScore, Band(), submit, LeaveCallback()});
 }
 
 void RhythmGameViewModel::FinishConcert(RhythmGameResultSummary summary) {
@@ -123,25 +126,28 @@ void RhythmGameViewModel::FinishConcert(RhythmGameResultSummary summary) {
 
     const auto submit = MakeCmd<SubmitPerformanceResultCmd>(concert.Id, summary.Score);
     // The reply may come after the player has left, so the report does not depend on the scene.
-    submit->IfOk<SubmitPerformanceResultCmd>([start = CurrentState.StartInfo, summary](SubmitPerformanceResultCmd& cmd) {
-        ReportConcertEnded(*start, summary, cmd.SubmitResultRewards);
-    });
+    submit->IfOk<SubmitPerformanceResultCmd>(
+        [start = CurrentState.StartInfo, summary](SubmitPerformanceResultCmd& cmd) {
+            ReportConcertEnded(*start, summary, cmd.SubmitResultRewards);
+        });
     if (_isInTutorial)
         submit->MuteErrors();
     submit->Execute();
-    Resolve<IForms>().Open(FormType::PerformanceEndBookendForm,
-                           PerformanceEndBookendState{concert.Id, summary, _prevHighScore, Band(), submit, LeaveCallback()});
+    Resolve<IForms>().Open(
+        FormType::PerformanceEndBookendForm,
+        PerformanceEndBookendState{concert.Id, summary, _prevHighScore, Band(), submit, LeaveCallback()});
 }
 
 void RhythmGameViewModel::OnSongFailed(const RhythmGameFailInfo& failInfo) {
     Log.Info("OnSongFailed");
     SetFormIsUp(true);
-    Resolve<IForms>().Open(FormType::PerformanceFailForm,
-                           PerformanceFailState{.FailInfo = failInfo,
-                                                .PerformerIdsAndRoles = Band(),
-                                                .QuitPerformanceCallback = LeaveCallback(),
-                                                .ResumePerformanceCallback = Guard([this] { ResumePerformanceFromFail(); }),
-                                                .RetryPerformanceCallback = Guard([this] { Retry(); })});
+    Resolve<IForms>().Open(
+        FormType::PerformanceFailForm,
+        PerformanceFailState{.FailInfo = failInfo,
+                             .PerformerIdsAndRoles = Band(),
+                             .QuitPerformanceCallback = LeaveCallback(),
+                             .ResumePerformanceCallback = Guard([this] { ResumePerformanceFromFail(); }),
+                             .RetryPerformanceCallback = Guard([this] { Retry(); })});
 }
 
 void RhythmGameViewModel::Retry() {
@@ -166,6 +172,8 @@ void RhythmGameViewModel::OpenPauseMenu() {
 }
 
 void RhythmGameViewModel::CheckGestureTutorial() {
+    if (StartInfo().ReturnScene)
+        return;
     ShowGestureTutorial.Set(true);
     ShowFlickTutorial.Set(std::ranges::any_of(StartInfo().LevelInfo.Lanes, HasFlick));
 }
@@ -183,15 +191,20 @@ LeaveConcertCallback RhythmGameViewModel::LeaveCallback() {
 }
 
 void RhythmGameViewModel::Exit() const {
-    Resolve<ISceneFlow>().TransitTo(_nextScene, _nextSceneState);
+    Leave(_nextScene, _nextSceneState);
 }
 
 void RhythmGameViewModel::GoToWorldMap() const {
-    Resolve<ISceneFlow>().TransitTo(GameScene::WorldMap);
+    Leave(GameScene::WorldMap, {});
 }
 
 void RhythmGameViewModel::GoToHub() const {
-    Resolve<ISceneFlow>().TransitTo(GameScene::Hub);
+    Leave(GameScene::Hub, {});
+}
+
+void RhythmGameViewModel::Leave(GameScene scene, const std::any& state) const {
+    const auto& returnScene = StartInfo().ReturnScene;
+    Resolve<ISceneFlow>().TransitTo(returnScene.value_or(scene), returnScene ? std::any() : state);
 }
 
 const RhythmGameStartInfo& RhythmGameViewModel::StartInfo() const {

@@ -58,6 +58,7 @@ private:
     void ResumePerformanceFromFail();
     void PlayExitAndGoToScene(GameScene scene, std::any state);
     LeaveConcertCallback LeaveCallback();
+    void Leave(GameScene scene, const std::any& state) const;
 
     std::optional<int> _prevHighScore;
     bool _isFlashbackTutorial = false;

@@ -1,9 +1,11 @@
 #include "screens/hub/HubViewModel.h"
 
 #include "backend/content/BundleCmds.h"
+#include "concert/launch/LoadWorldMapCmd.h"
 #include "core/settings/ClientVersionHelper.h"
 #include "model/band/PerformerShardHelpers.h"
 #include "model/contracts/ILocalSettings.h"
+#include "model/contracts/Messages.h"
 #include "model/contracts/Navigation.h"
 #include "model/data/StaticData.h"
 #include "model/loading/TitleDataCmds.h"
@@ -28,6 +30,11 @@ std::string ToText(const VersionTuple& version) {
     return fmt::format("({}, {}, {})", version.Major, version.Minor, version.Patch);
 }
 
+void ShowError(const Exception& error) {
+    ErrorReceived::Send(ErrorType::GameEvent, error, DialogButtons::Restart,
+                        [](DialogButtons) { RequestRestart::Send(LoginMethod::DeviceId); });
+}
+
 void CheckRatingsPrompt() {
     const auto& settings = StaticData::Instance().GeneralSettings;
     RatingsPrompt::CountOccasion(settings.RPBootTimesKey, settings.RatingsPromptBootTimes);
@@ -49,7 +56,7 @@ void OnRequiredVersionLoaded(const LoadTitleDataKeyCmd& cmd) {
 BACKLINE_MEMBERS(HubViewModel, Env, PlayerID, UnlockedBuildingId, PerformerReadyForUpgrade, HasCollectableUpdate,
                  IsTutorialActive, IsFormActive, ShowStarterPack, FirstConcertTutorial, IsDeveloper, OpenDevPopup,
                  OpenPerformersScreen, OpenSongsScreen, OpenCollectables, OpenGachaStore, OpenBank,
-                 OpenBattleOfTheBands, OpenSettingMenuPopup, AssetsLoaded, ShowDialogue);
+                 OpenBattleOfTheBands, OpenSettingMenuPopup, OpenWorldMap, AssetsLoaded, ShowDialogue);
 BACKLINE_VIEW(HubView, SceneView<HubViewModel>);
 
 bool HubViewModel::IsDeveloper() const {
@@ -58,6 +65,10 @@ bool HubViewModel::IsDeveloper() const {
 
 void HubViewModel::OpenSettingMenuPopup() const {
     Resolve<IPopups>().Open(PopupType::SettingMenuPopup);
+}
+
+void HubViewModel::OpenWorldMap() const {
+    MakeCmd<LoadWorldMapCmd>(WorldMapState::AtLastNode())->IfError(ShowError).Execute();
 }
 
 void HubViewModel::AssetsLoaded() {

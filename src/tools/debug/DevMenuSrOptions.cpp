@@ -12,8 +12,6 @@
 #include "platform/sdk/debug/DebugOptions.h"
 #include "ui/navigation/CollectionStates.h"
 
-#include <ranges>
-
 namespace backline {
 namespace {
 
@@ -65,7 +63,8 @@ DevMenuSrOptions::DevMenuSrOptions() {
         .Button("EndWith_4_Stars", endWithStars(4))
         .Button("EndWith_5_Stars", endWithStars(5))
         .Button("EndWithTags", AndHide([this] {
-                    MessageBroker::Publish(EndWithTagsRequest{EndWithHighScoreTag, EndWithFullComboTag, EndWithFullPerfectTag});
+                    MessageBroker::Publish(
+                        EndWithTagsRequest{EndWithHighScoreTag, EndWithFullComboTag, EndWithFullPerfectTag});
                 }));
 
     DebugOptions::Category("Performer Reveal")
@@ -81,13 +80,15 @@ void DevMenuSrOptions::GoToRhythmGame() const {
 }
 
 void DevMenuSrOptions::OpenPerformerReveal() const {
+    if (PerformerRevealCsv.empty())
+        return Log.Debug("Performer Reveal CSV cannot be empty");
     PerformerRevealState state;
-    for (const auto piece : PerformerRevealCsv | std::views::split(',')) {
-        if (const auto id = ParseNumber<int>(std::string_view(piece.begin(), piece.end())))
-            state.Performers.push_back(*id);
+    for (const std::string_view piece : Split(PerformerRevealCsv, ",")) {
+        const auto id = ParseNumber<int>(Trim(piece));
+        if (!id)
+            return;
+        state.Performers.push_back(*id);
     }
-    if (state.Performers.empty())
-        return Log.Debug("No performer ids to reveal");
     Resolve<IPopups>().Open(PopupType::PerformerRevealPopup, state);
     DebugOptions::HidePanel();
 }

@@ -21,7 +21,7 @@ private:
     bool EndWithHighScoreTag = false;
     bool EndWithFullComboTag = false;
     bool EndWithFullPerfectTag = false;
-    std::string PerformerRevealCsv;
+    std::string PerformerRevealCsv = "1,2";
 };
 
 } // namespace backline
