@@ -71,10 +71,8 @@ public:
     }
 
 private:
-    void Initialize(const UserReadGuard&) override {
-        DescribeCast();
-        NextBand();
-    }
+    void OnEnable() override { DescribeCast(); }
+    void Initialize(const UserReadGuard&) override { NextBand(); }
 
     void ShowSinging() { Performers[0]->SetSingingStatus(_metronome.IsActive()); }
 
