@@ -110,10 +110,14 @@ fs::path UnpackedFile(std::string_view fileName) {
 }
 
 /// A run that ended between a download and its unpacking left no package, or that of an older version.
-bool IsUnpacked(std::string_view fileName, const fs::path& bundleFile) {
+bool IsUnpacked(const std::string& fileName, const fs::path& bundleFile) {
+    const auto matchesBundle = [&](std::string_view bytes) {
+        return BundleUtil::Crc32(bytes) == Bundle(bundleFile).ChecksumOf(Locate(fileName).AssetPath);
+    };
     std::error_code absent;
     const auto written = fs::last_write_time(UnpackedFile(fileName), absent);
-    return !absent && written >= fs::last_write_time(bundleFile, absent);
+    return !absent && written >= fs::last_write_time(bundleFile, absent) &&
+           BundleUtil::IsIntact(UnpackedFile(fileName), matchesBundle);
 }
 
 } // namespace

@@ -31,6 +31,13 @@ bool AddAsset(zip* archive, const std::string& assetPath, const std::filesystem:
            zip_file_set_external_attributes(archive, index, 0, ZIP_OPSYS_DOS, 0) == 0;
 }
 
+zip_stat_t FindEntry(zip* archive, const std::filesystem::path& file, const std::string& assetPath) {
+    zip_stat_t entry;
+    if (zip_stat(archive, assetPath.c_str(), 0, &entry) != 0)
+        Throw(ExceptionType::KeyNotFound, "{} does not hold {}", file.string(), assetPath);
+    return entry;
+}
+
 } // namespace
 
 void Bundle::Write(const std::filesystem::path& file, const std::map<std::string, std::filesystem::path>& assets) {
@@ -52,11 +59,12 @@ Bundle::Bundle(std::filesystem::path file)
         Throw(ExceptionType::Content, "{} is not a bundle", _file.string());
 }
 
-std::string Bundle::Read(const std::string& assetPath) const {
-    zip_stat_t entry;
-    if (zip_stat(_archive.get(), assetPath.c_str(), 0, &entry) != 0)
-        Throw(ExceptionType::KeyNotFound, "{} does not hold {}", _file.string(), assetPath);
+std::uint32_t Bundle::ChecksumOf(const std::string& assetPath) const {
+    return FindEntry(_archive.get(), _file, assetPath).crc;
+}
 
+std::string Bundle::Read(const std::string& assetPath) const {
+    const zip_stat_t entry = FindEntry(_archive.get(), _file, assetPath);
     const std::unique_ptr<zip_file, decltype(&zip_fclose)> stream(zip_fopen_index(_archive.get(), entry.index, 0),
                                                                   zip_fclose);
     std::string bytes(std::min(entry.size, MaxAssetSize), '\0');

@@ -21,6 +21,8 @@ public:
     const std::filesystem::path& File() const { return _file; }
     /// Throws KeyNotFound for an asset that the bundle lacks, and Content for one that is damaged.
     std::string Read(const std::string& assetPath) const;
+    /// The CRC-32 of what `Read` would give.
+    std::uint32_t ChecksumOf(const std::string& assetPath) const;
 
 private:
     std::filesystem::path _file;

@@ -2,8 +2,11 @@
 
 #include "platform/base/Exception.h"
 #include "platform/base/Files.h"
+#include "platform/base/Global.h"
 
 #include <zlib.h>
+
+#include <set>
 
 namespace backline::BundleUtil {
 namespace {
@@ -11,6 +14,10 @@ namespace {
 constexpr std::string_view RootFolder = "bundles";
 /// Room for an error page, so that a small bundle's failure is reported by its status.
 constexpr std::int64_t MinResponseLimit = 64 << 10;
+
+struct Checked {
+    std::set<std::pair<std::filesystem::path, std::filesystem::file_time_type>> Versions;
+};
 
 } // namespace
 
@@ -31,11 +38,22 @@ std::filesystem::path GetStorablePath(const BundleInfo& bundleInfo) {
 }
 
 std::optional<std::filesystem::path> Locate(const BundleInfo& bundleInfo) {
-    for (const auto& file : {GetReadOnlyDirectory() / bundleInfo.Filename, GetStorablePath(bundleInfo)}) {
-        if (std::error_code absent; std::filesystem::is_regular_file(file, absent))
-            return file;
-    }
+    const auto shipped = GetReadOnlyDirectory() / bundleInfo.Filename;
+    if (std::error_code absent; std::filesystem::is_regular_file(shipped, absent))
+        return shipped;
+    const auto stored = GetStorablePath(bundleInfo);
+    if (IsIntact(stored, [&](std::string_view bytes) { return Crc32(bytes) == bundleInfo.Crc; }))
+        return stored;
     return std::nullopt;
+}
+
+bool IsIntact(const std::filesystem::path& file, const std::function<bool(std::string_view)>& check) {
+    std::error_code absent;
+    const std::pair version(file, std::filesystem::last_write_time(file, absent));
+    auto& passed = Global<Checked>().Versions;
+    if (!absent && !passed.contains(version) && check(TryReadFile(file).value_or("")))
+        passed.insert(version);
+    return passed.contains(version);
 }
 
 bool Exists(const BundleInfo& bundleInfo) {
