@@ -1,0 +1,103 @@
+#include "platform/base/Clock.h"
+#include "platform/canvas/Canvas.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Painter.h"
+#include "screens/worldmap/globe/WorldMapHelpers.h"
+#include "ui/bindings/ViewBinding.h"
+
+// What stands on the globe. The map's camera is orthographic and unturned, so the viewer is always along -z.
+
+namespace backline {
+namespace {
+
+/// 1 on the side that faces the viewer, falling to 0 at the horizon. `outward` points from the globe's centre.
+float Visibility(glm::vec3 outward) {
+    return glm::smoothstep(0.0f, 0.3f, -glm::normalize(outward).z);
+}
+
+} // namespace
+
+/// Puts its object at a (latitude, longitude) of the globe that is its parent.
+class GlobeCoordinatesPositionBinding : public PropertyBinding<glm::vec2> {
+    BACKLINE_TYPE(OneWayBinding);
+
+    void PropertyUpdated(const glm::vec2& coordinates) override {
+        Owner().SetPosition(WorldMapHelpers::GetSpherePointFromLatLon(coordinates.x, coordinates.y, 0));
+    }
+};
+BACKLINE_MEMBERS(GlobeCoordinatesPositionBinding);
+
+/// Lays a marker flat on the globe that is its parent, and keeps the marker's `Upright` part facing the viewer.
+class WorldMapNodeAligner : public Component {
+    BACKLINE_TYPE(Component);
+
+    void LateUpdate() override {
+        Object& marker = Owner();
+        // Its coordinates are bound some time after it starts.
+        if (marker.Position() == glm::vec3(0))
+            return marker.SetScale(glm::vec3(0));
+        marker.SetOrientation(glm::quatLookAtLH(-glm::normalize(marker.Position()), glm::vec3(0, 1, 0)));
+        marker.SetScale(glm::vec3(Visibility(marker.WorldPosition() - marker.Parent()->WorldPosition())));
+        _upright->SetOrientation(glm::inverse(marker.WorldOrientation()));
+    }
+
+    Handle<Object> _upright;
+};
+BACKLINE_MEMBERS(WorldMapNodeAligner, _upright);
+
+/// Dots that travel over the globe from each child of its object to the next.
+class TourRoute : public Renderer {
+    BACKLINE_TYPE(Renderer);
+
+    void Draw(Painter& painter) override {
+        painter.MultiplyTransform(glm::inverse(Owner().WorldMatrix()));
+        const auto stops = Owner().Children();
+        for (std::size_t i = 1; i < stops.size(); ++i) {
+            if (stops[i - 1]->Position() != stops[i]->Position())
+                DrawLeg(painter, stops[i - 1]->Position(), stops[i]->Position());
+        }
+    }
+
+    void DrawLeg(Painter& painter, glm::vec3 from, glm::vec3 to) const {
+        const glm::quat turn(from, to);
+        const float step = glm::radians(_spacing);
+        const auto drift = static_cast<float>(glm::fract(Clock::Time()));
+        for (float angle = drift * step; angle < glm::angle(turn); angle += step) {
+            const glm::vec3 point = Owner().LocalToWorld(glm::angleAxis(angle, glm::axis(turn)) * from);
+            const float radius = _dotRadius * Visibility(point - Owner().WorldPosition());
+            const glm::vec2 centre(point);
+            if (radius > 0)
+                painter.DrawShape({centre - radius, centre + radius}, {.Fill = _color, .Radius = glm::vec4(radius)});
+        }
+    }
+
+    Color _color;
+    float _dotRadius = 0.04f;
+    /// Degrees between two dots.
+    float _spacing = 2.6f;
+};
+BACKLINE_MEMBERS(TourRoute, _color, _dotRadius, _spacing);
+
+/// Has the canvas on its object touched through the camera tagged "UI", or else through the main one.
+class SetCameraWithTagToCanvas : public Component {
+    BACKLINE_TYPE(Component);
+
+    void Start() override {
+        const auto cameras = Camera::All();
+        const auto tagged = std::ranges::find(cameras, "UI", [](const Camera* camera) { return camera->Owner().Tag; });
+        Owner().Require<Canvas>().WorldCamera = tagged != cameras.end() ? *tagged : Camera::Main();
+    }
+};
+BACKLINE_MEMBERS(SetCameraWithTagToCanvas);
+
+/// A designer's note of a place on the globe.
+class PointOfInterest : public Component {
+    BACKLINE_TYPE(Component);
+
+    std::string _name;
+    float _lat = 0;
+    float _lon = 0;
+};
+BACKLINE_MEMBERS(PointOfInterest, _name, _lat, _lon);
+
+} // namespace backline
