@@ -39,14 +39,15 @@ int ColorCode(int score, int weakest, int best) {
 
 } // namespace
 
-BACKLINE_MEMBERS(PerformanceEndBookendViewModel, ShowScoreScreen, StarScore1, StarScore2, StarScore3, StarScore4, StarScore5,
-                 StarPoints, Stars, DisplayDisc1, DisplayDisc2, DisplayDisc3, DisplayDisc4, DisplayDisc5, SongId, Difficulty,
-                 PerfectPlus, Perfect, Great, Miss, LongestCombo, GuitaristId, SingerId, DrummerId, BassistId, HasGuitarist,
-                 HasSinger, HasDrummer, HasBassist, GuitaristScore, SingerScore, DrummerScore, BassistScore, GuitaristColor,
-                 SingerColor, DrummerColor, BassistColor, PerformerScoreMin, PerformerScoreMax, PerformerToDisplay,
-                 PerformerSpeech, ShowRewards, Rewards, EnergyCost, CanPlayerRetryPerformance, ShowFlashbackTutorial,
-                 IsTutorialActive, IsFirstConcertTutorial, FirstConcertTutorial, Reviewer, ContinueFromScoreScreen,
-                 ContinueFromStatsScreen, GoToWorldMap, GoToHub, Retry);
+BACKLINE_MEMBERS(PerformanceEndBookendViewModel, ShowScoreScreen, StarScore1, StarScore2, StarScore3, StarScore4,
+                 StarScore5, StarPoints, Stars, DisplayDisc1, DisplayDisc2, DisplayDisc3, DisplayDisc4, DisplayDisc5,
+                 SongId, Difficulty, PerfectPlus, Perfect, Great, Miss, LongestCombo, GuitaristId, SingerId, DrummerId,
+                 BassistId, HasGuitarist, HasSinger, HasDrummer, HasBassist, GuitaristScore, SingerScore, DrummerScore,
+                 BassistScore, GuitaristColor, SingerColor, DrummerColor, BassistColor, PerformerScoreMin,
+                 PerformerScoreMax, PerformerToDisplay, PerformerSpeech, ShowRewards, Rewards, EnergyCost,
+                 CanPlayerRetryPerformance, ShowFlashbackTutorial, IsTutorialActive, IsFirstConcertTutorial,
+                 FirstConcertTutorial, Reviewer, ContinueFromScoreScreen, ContinueFromStatsScreen, GoToWorldMap,
+                 GoToHub, Retry);
 BACKLINE_VIEW(PerformanceEndBookendView, View<PerformanceEndBookendViewModel>);
 
 void PerformanceEndBookendViewModel::Initialize(const UserReadGuard& user) {
@@ -125,7 +126,8 @@ void PerformanceEndBookendViewModel::ShowBand() {
 
 void PerformanceEndBookendViewModel::OnSubmitted() {
     RunCmd<DownloadMissingAudioBundlesCmd>();
-    const std::vector<RewardData> rewards = RewardsHelper::ToFinalViewModel(CurrentState.SubmitCmd->SubmitResultRewards);
+    const std::vector<RewardData> rewards =
+        RewardsHelper::ToFinalViewModel(CurrentState.SubmitCmd->SubmitResultRewards);
     for (const RewardData& reward : rewards) {
         if (reward.PerformerItemReward)
             _newPerformers.push_back(reward.PerformerItemReward->PerformerId);
@@ -170,9 +172,10 @@ void PerformanceEndBookendViewModel::Retry() {
             PopupType::InsufficientResourcePopup,
             InsufficientResourceState{"EN_NotEnoughError_Title", "EN_NotEnoughError_Message", ItemType::Energy});
     }
-    ConfirmEnergySpend(EnergyCost.Value(), [id = CurrentState.PerformanceId, band = IdsOf(CurrentState.PerformerIdsAndRoles)] {
-        MakeCmd<LoadPerformanceCmd>(id, band)->IfError(ShowLaunchError).Execute();
-    });
+    ConfirmEnergySpend(EnergyCost.Value(),
+                       [id = CurrentState.PerformanceId, band = IdsOf(CurrentState.PerformerIdsAndRoles)] {
+                           MakeCmd<LoadPerformanceCmd>(id, band)->IfError(ShowLaunchError).Execute();
+                       });
 }
 
 } // namespace backline

@@ -24,8 +24,8 @@ constexpr int EnergyPollMilliseconds = 1000;
 
 BACKLINE_MEMBERS(PerformanceFailViewModel, Score, StarEarned1, StarEarned2, StarEarned3, StarEarned4, StarEarned5,
                  TimeRemaining, EnergyCost, PerformerToDisplay, PerformerSpeech, HardCurrencyCost, HasEnoughEnergy,
-                 HasEnoughHardCurrency, IsAdAvailable, ContinueHardCurrencyClicked, ContinueAdClicked, RetryEnergyClicked,
-                 EndConcertClicked);
+                 HasEnoughHardCurrency, IsAdAvailable, ContinueHardCurrencyClicked, ContinueAdClicked,
+                 RetryEnergyClicked, EndConcertClicked);
 BACKLINE_VIEW(PerformanceFailView, View<PerformanceFailViewModel>);
 
 void PerformanceFailViewModel::Initialize(const UserReadGuard& user) {
@@ -35,17 +35,17 @@ void PerformanceFailViewModel::Initialize(const UserReadGuard& user) {
     HardCurrencyCost.Set(concert ? concert->HardCurrencyRetryCost : 1);
     ShowRun();
 
-    RunCmd<SendPerformanceFailEventCmd>(fail.ConcertId, fail.UniqueId, concert ? concert->Difficulty : PerformanceDifficulty::Easy,
-                                        fail.Score, fail.StarsEarned, static_cast<float>(fail.SecondsRemaining),
-                                        HardCurrencyCost.Value(), user.Inventory().Currency().Gems, EnergyCost.Value(),
-                                        user.Inventory().CurrentEnergyAmount(),
-                                        user.Ads().IsAdPlacementReady(AdPlacement::RhythmGameFail));
+    RunCmd<SendPerformanceFailEventCmd>(
+        fail.ConcertId, fail.UniqueId, concert ? concert->Difficulty : PerformanceDifficulty::Easy, fail.Score,
+        fail.StarsEarned, static_cast<float>(fail.SecondsRemaining), HardCurrencyCost.Value(),
+        user.Inventory().Currency().Gems, EnergyCost.Value(), user.Inventory().CurrentEnergyAmount(),
+        user.Ads().IsAdPlacementReady(AdPlacement::RhythmGameFail));
 }
 
 void PerformanceFailViewModel::ShowRun() {
     const RhythmGameFailInfo& fail = CurrentState.FailInfo;
     Score.Set(fail.Score);
-    for (int star = 1; BoolProperty* earned : {&StarEarned1, &StarEarned2, &StarEarned3, &StarEarned4, &StarEarned5})
+    for (int star = 1; BoolProperty * earned : {&StarEarned1, &StarEarned2, &StarEarned3, &StarEarned4, &StarEarned5})
         earned->Set(fail.StarsEarned >= star++);
     TimeRemaining.Set(TimerHelper::FormatTime(std::chrono::seconds(fail.SecondsRemaining), Resolve<ILocalizer>()));
 

@@ -2,8 +2,9 @@
 
 namespace backline {
 
-BACKLINE_MEMBERS(ResultViewModel, Score, ScoreMin, ScoreMax, HighScore, ShowHighScore, ShowHighScoreTag, ShowFullComboTag,
-                 ShowFullPerfectTag, ActivateHighScoreTag, ActivateFullComboTag, ActivateFullPerfectTag);
+BACKLINE_MEMBERS(ResultViewModel, Score, ScoreMin, ScoreMax, HighScore, ShowHighScore, ShowHighScoreTag,
+                 ShowFullComboTag, ShowFullPerfectTag, ActivateHighScoreTag, ActivateFullComboTag,
+                 ActivateFullPerfectTag);
 
 void ResultViewModel::ShowResult(const RhythmGameResultSummary& result, std::optional<int> prevHighScore, int goal) {
     const int best = prevHighScore.value_or(0);

@@ -9,10 +9,11 @@
 
 namespace backline {
 
-BACKLINE_MEMBERS(PerformerRevealViewModel, PerformerId, AnimatorTrigger, SkipAnimation, ShowBackButton, FirstName, LastName,
-                 Figure, Card, TriggerAnimation, OnAnimationComplete, OnBackButtonClicked, OnSkipButtonPressed);
-BACKLINE_MEMBERS(PerformerRewardViewModel, PerformerLevel, Rarity, Role, SubGenre, Genre, PerformerId, HeadshotImage, Name,
-                 OnOk);
+BACKLINE_MEMBERS(PerformerRevealViewModel, PerformerId, AnimatorTrigger, SkipAnimation, ShowBackButton, FirstName,
+                 LastName, Figure, Card, TriggerAnimation, OnAnimationComplete, OnBackButtonClicked,
+                 OnSkipButtonPressed);
+BACKLINE_MEMBERS(PerformerRewardViewModel, PerformerLevel, Rarity, Role, SubGenre, Genre, PerformerId, HeadshotImage,
+                 Name, OnOk);
 BACKLINE_VIEW(PerformerRevealView, View<PerformerRevealViewModel>);
 
 void PerformerRevealViewModel::Refresh(const UserReadGuard&) {

@@ -5,15 +5,16 @@
 
 namespace backline {
 
-BACKLINE_MEMBERS(RewardViewModel, Type, PerformerShardReward, PerformerItemReward, SongReward, UnityReward, EnergyReward,
-                 GemReward, CollectableReward, GachaTicketReward, TooltipTitle, TooltipDescription);
+BACKLINE_MEMBERS(RewardViewModel, Type, PerformerShardReward, PerformerItemReward, SongReward, UnityReward,
+                 EnergyReward, GemReward, CollectableReward, GachaTicketReward, TooltipTitle, TooltipDescription);
 BACKLINE_MEMBERS(DuplicateRewardViewModel, DuplicateReward, ShowDuplicateReward, OnAnimComplete);
 
 void RewardViewModel::Set(const RewardData& data) {
     try {
         Show(static_cast<int>(data.Type), SetPayload(data));
     } catch (const Exception& unknown) {
-        Logger("RewardViewModel").Error("Cannot show a reward of type {}: {}", static_cast<int>(data.Type), unknown.Message());
+        Logger("RewardViewModel")
+            .Error("Cannot show a reward of type {}: {}", static_cast<int>(data.Type), unknown.Message());
         Show(Placeholder, "unknown");
     }
 }

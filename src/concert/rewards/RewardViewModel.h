@@ -16,7 +16,8 @@ public:
 
     /// An `ItemType`; `Placeholder` until it is set, and for a reward that the static data lacks.
     IntProperty Type{Placeholder};
-    std::shared_ptr<PerformerShardRewardViewModel> PerformerShardReward = MakeViewModel<PerformerShardRewardViewModel>();
+    std::shared_ptr<PerformerShardRewardViewModel> PerformerShardReward =
+        MakeViewModel<PerformerShardRewardViewModel>();
     std::shared_ptr<PerformerRewardItemViewModel> PerformerItemReward = MakeViewModel<PerformerRewardItemViewModel>();
     std::shared_ptr<SongRewardViewModel> SongReward = MakeViewModel<SongRewardViewModel>();
     std::shared_ptr<UnityRewardViewModel> UnityReward = MakeViewModel<UnityRewardViewModel>();

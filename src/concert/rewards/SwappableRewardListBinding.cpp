@@ -46,7 +46,7 @@ private:
                                                      _sequence.Guard([this, index] { Play(index); })});
     }
 
-    void Play(int index) { Owner().Children().at(index)->Require<Animator>().SetTrigger(RevealTriggerName); }
+    void Play(int index) { Owner().Children()[index]->Require<Animator>().SetTrigger(RevealTriggerName); }
 
     void OnRevealed(int index) {
         if (index + 1 < Items().Count())

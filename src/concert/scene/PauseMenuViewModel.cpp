@@ -27,8 +27,8 @@ void ApplyVolumes(float music, float effects) {
 
 } // namespace
 
-BACKLINE_MEMBERS(PauseMenuViewModel, MusicProgress, SFXProgress, IsMusicEnabled, IsAudioEnabled, ExitButtonIsVisible, Resume,
-                 EndConcert);
+BACKLINE_MEMBERS(PauseMenuViewModel, MusicProgress, SFXProgress, IsMusicEnabled, IsAudioEnabled, ExitButtonIsVisible,
+                 Resume, EndConcert);
 BACKLINE_VIEW(PauseMenuView, View<PauseMenuViewModel>);
 
 void PauseMenuViewModel::Initialize(const UserReadGuard&) {
