@@ -200,6 +200,11 @@ void UnloadUnused() {
         source->UnloadUnused();
 }
 
+void UnloadAllBundles() {
+    if (Current())
+        Current()->Loader->CloseAll();
+}
+
 Subscription LoadAsset(AssetKind kind, std::string_view name, ProgressResult<std::shared_ptr<Asset>> result) {
     return Start(result, [&] {
         const auto fileName = CheckAssetTypeExtension(kind, name);

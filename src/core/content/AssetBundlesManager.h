@@ -32,6 +32,8 @@ Subscription LoadSongBundle(std::string_view audioPackageName, std::function<voi
 Subscription DownloadExtendedAssetBundles(ProgressResult<std::vector<Bundle>> result);
 /// Forgets the loaded assets that nothing else holds. Every scene change does so.
 void UnloadUnused();
+/// Closes every bundle, and keeps the assets that were loaded from them.
+void UnloadAllBundles();
 
 /// What the untyped half needs to know of an asset class.
 struct AssetKind {

@@ -23,6 +23,8 @@ public:
     Subscription LoadAsset(std::string bundleName, std::string assetPath, ProgressResult<std::string> result);
     /// The bytes of an asset whose bundle is on the device. Throws otherwise.
     std::string Read(const std::string& bundleName, const std::string& assetPath);
+    /// What has been read from them stays valid.
+    void CloseAll() { _open.clear(); }
 
 private:
     struct Fetch;

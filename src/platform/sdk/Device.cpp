@@ -1,6 +1,8 @@
 #include "platform/sdk/Device.h"
 
+#include "platform/base/Files.h"
 #include "platform/base/Global.h"
+#include "platform/base/Strings.h"
 #include "platform/sdk/Journal.h"
 #include "platform/sdk/ServiceFiles.h"
 #include "platform/sdk/StandInSheets.h"
@@ -60,6 +62,11 @@ std::string Device::SystemLanguage() {
 
 int Device::ProcessorCount() {
     return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+}
+
+int Device::ProcessorFrequency() {
+    const auto kilohertz = TryReadFile("/sys/devices/system/cpu/cpu0/cpufreq/cpuinfo_max_freq").value_or("");
+    return ParseNumber<int>(Trim(kilohertz)).value_or(0) / 1000;
 }
 
 int Device::SystemMemorySize() {

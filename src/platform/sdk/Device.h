@@ -13,6 +13,10 @@ inline constexpr std::string_view Platform = "Android";
 inline constexpr int ApiLevel = 33;
 inline constexpr std::string_view Model = "Backline Desktop";
 inline constexpr std::string_view OperatingSystem = "Android OS 13 / API-33";
+/// What OpenGL ES 3.0 guarantees, drawn from the main thread.
+inline constexpr int GraphicsShaderLevel = 35;
+inline constexpr int RenderTargetCount = 4;
+inline constexpr bool GraphicsMultiThreaded = false;
 
 /// Random, and kept in a file of its own.
 std::string UniqueId();
@@ -23,6 +27,8 @@ std::string_view LanguageCode(std::string_view name);
 /// The English name of the locale's language, or "Unknown".
 std::string SystemLanguage();
 int ProcessorCount();
+/// In megahertz; 0 when the system does not say.
+int ProcessorFrequency();
 /// In megabytes.
 int SystemMemorySize();
 /// As on a phone, the graphics share the system's memory.

@@ -2,6 +2,7 @@
 
 #include "platform/base/Clock.h"
 #include "platform/base/Global.h"
+#include "platform/base/Log.h"
 #include "platform/reactive/Scheduler.h"
 #include "platform/sdk/Journal.h"
 #include "platform/sdk/ServiceFiles.h"
@@ -72,6 +73,10 @@ void RewardedAds::Show(const std::string& placement) {
         else
             Play(ad);
     });
+}
+
+void RewardedAds::ValidateIntegration() const {
+    Logger("RewardedAds").Info("Video loaded: {}, loading: {}, paused: {}", _hasVideo, _wantsVideo, _paused);
 }
 
 void RewardedAds::Load() {

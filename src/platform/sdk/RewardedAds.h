@@ -31,6 +31,8 @@ public:
     void OnApplicationPause(bool paused);
     bool IsPlacementCapped(const std::string& placement) const;
     void Show(const std::string& placement);
+    /// Logs what stands between the game and a video.
+    void ValidateIntegration() const;
 
     Event<> Initialized, Unavailable;
     Event<AdInfo> Available, Opened, Clicked, Rewarded, Closed;

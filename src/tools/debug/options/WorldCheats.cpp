@@ -1,0 +1,33 @@
+#include "tools/debug/options/WorldCheats.h"
+
+#include "backend/concerts/ResultCmds.h"
+#include "model/data/StaticData.h"
+#include "model/rules/PerformanceProgressHelper.h"
+#include "model/user/AppModel.h"
+#include "tools/debug/options/DebugLog.h"
+
+namespace backline {
+namespace {
+
+void EditBuilding(BuildingId id, void (BuildingWrapper::*edit)(BuildingId)) {
+    if (EnumName(id).empty())
+        return DebugLog.Warn("There is no building with the id {}", static_cast<int>(id));
+    (AppModel::WriteUser().Building().*edit)(id);
+}
+
+} // namespace
+
+void WorldCheats::LockBuilding() const {
+    EditBuilding(BuildingId, &BuildingWrapper::LockBuilding);
+}
+
+void WorldCheats::UnLockBuilding() const {
+    EditBuilding(BuildingId, &BuildingWrapper::UnLockBuilding);
+}
+
+void WorldCheats::UnlockConcert() const {
+    if (const auto* concert = StaticData::Instance().PerformanceById.Find(ConcertID))
+        RunCmd<SubmitPerformanceResultCmd>(ConcertID, PerformanceProgressHelper::GetPointsForStars(*concert, 1));
+}
+
+} // namespace backline

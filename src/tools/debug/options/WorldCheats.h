@@ -1,0 +1,20 @@
+#pragma once
+
+#include "model/user/Building.h"
+
+namespace backline {
+
+/// Opens and closes what the hub and the world map hold.
+struct WorldCheats {
+    /// No building at first.
+    backline::BuildingId BuildingId{};
+    bool IsScrollingEnabled = false;
+    int ConcertID = 0;
+
+    void LockBuilding() const;
+    void UnLockBuilding() const;
+    /// Submits the score of the concert's first star, as if it had been played.
+    void UnlockConcert() const;
+};
+
+} // namespace backline
