@@ -131,6 +131,13 @@ void Move(int index, glm::vec2 position) {
     }
 }
 
+void SlideInPlace(int index, glm::vec2 direction) {
+    if (auto* finger = FindHeld(index)) {
+        finger->StartScreenPosition = finger->ScreenPosition - direction * SwipeThreshold() / ScalingFactor();
+        finger->Slide = true;
+    }
+}
+
 void Lift(int index) {
     if (auto* finger = FindHeld(index))
         finger->Up = true;

@@ -73,8 +73,10 @@ float DampenFactor(float dampening, float seconds);
 
 /// Puts down a virtual finger at once and gives its index. Call it in `Update`, and `LateUpdate` sees the finger.
 int Press(glm::vec2 position);
-/// These two do nothing for a finger that has lifted.
+/// These three do nothing for a finger that has lifted.
 void Move(int index, glm::vec2 position);
+/// Makes it slide along a unit vector and yet stay where it is, by moving its start back.
+void SlideInPlace(int index, glm::vec2 direction);
 void Lift(int index);
 
 /// For the canvas: tells whether the interface takes a touch at a position.
