@@ -96,7 +96,7 @@ void CrowdMeter::StepTo(int level, const LevelEvents& entered) {
 
 void CrowdMeter::RaiseForLevel(const LevelEvents& events) const {
     if (Level() < std::ssize(events))
-        events[Level()].Invoke();
+        events[Level()].Do->Invoke();
 }
 
 void CrowdMeter::UpdateCrowdMeter(float target, float updateDuration) {

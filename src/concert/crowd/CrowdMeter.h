@@ -28,8 +28,13 @@ public:
     int Level() const { return _currentThresholdIndex; }
 
 private:
-    /// An event for each level, from 0; a template may leave some out.
-    using LevelEvents = std::vector<Event<>>;
+    struct LevelEvent {
+        std::shared_ptr<Event<>> Do = std::make_shared<Event<>>();
+
+        void MapFields(FieldMap& fields) { fields("Do", *Do); }
+    };
+    /// By level, from 0; the list may end early.
+    using LevelEvents = std::vector<LevelEvent>;
 
     void OnCreate() override;
     void CreateDividers();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "concert/clock/TimeKeeper.h"
-#include "concert/hud/AnimatedTextInt.h"
+#include "ui/bindings/text/AnimatedTextInt.h"
 #include "concert/level/RhythmGameStartInfo.h"
 #include "concert/run/NoteSchedule.h"
 #include "concert/run/RunTelemetry.h"

@@ -18,7 +18,7 @@ constexpr float EnergyPerSecond = 0.8f;
 
 } // namespace
 
-BACKLINE_MEMBERS(StageBeat, Excitement, MusicChanged, Announce);
+BACKLINE_MEMBERS(StageBeat, Excitement, SetExcitement, MusicChanged, Announce);
 BACKLINE_MEMBERS(BeatMotion, Beats, Phase, Hop, Swing, Flash);
 
 void StageBeat::OnEnable() {

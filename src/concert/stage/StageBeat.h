@@ -21,6 +21,7 @@ public:
     /// Raises `MusicChanged` again, for those who came late.
     void Announce() { MusicChanged.Invoke(_lastMilliseconds.has_value()); }
 
+    void SetExcitement(float excitement) { Excitement = excitement; }
     /// Whole on the beat.
     double Beat() const { return _beat; }
     /// Follows `Excitement` gradually, and sinks in silence.

@@ -25,6 +25,17 @@ public:
 };
 BACKLINE_MEMBERS(GameEventInvoker, Event, Invoke, InvokeGameEvent);
 
+/// Lets a wired event play a sound.
+class AudioEventInvoker : public Component {
+    BACKLINE_TYPE(Component);
+
+public:
+    std::shared_ptr<backline::AudioEvent> AudioEvent;
+
+    void Invoke() const { RaiseIfSet(AudioEvent); }
+};
+BACKLINE_MEMBERS(AudioEventInvoker, AudioEvent, Invoke);
+
 enum class LifeMoment { Create, Start, Enable, Disable };
 BACKLINE_ENUM(LifeMoment, Create, Start, Enable, Disable)
 

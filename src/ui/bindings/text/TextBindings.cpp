@@ -2,7 +2,7 @@
 
 #include "platform/animation/Typewriter.h"
 #include "platform/scene/ContentCheck.h"
-#include "ui/bindings/Delay.h"
+#include "ui/bindings/text/AnimatedTextInt.h"
 #include "ui/viewmodels/Properties.h"
 
 namespace backline {
@@ -50,35 +50,20 @@ public:
     float Delay = 0;
     float ScaleMultiplier = 1;
 
-    void StartAnimating(int newValue) {
-        const auto show = [this](int value) { Base::PropertyUpdated(value); };
-        _count.To(std::exchange(_previousValue, newValue), newValue, Duration, show);
-        if (std::abs(ScaleMultiplier - 1) <= Negligible)
-            return;
-        Resize(_baseSize, _baseSize * ScaleMultiplier);
-        _count.OnComplete([this] { Resize(Target().Size(), _baseSize); });
-    }
+    void StartAnimating(int newValue) { Counter().StartAnimating(newValue); }
 
 private:
-    static constexpr float Negligible = 0.005f;
-    static constexpr float PulseSeconds = 0.2f;
+    void PropertyUpdated(const int& value) override { Counter().UpdateValue(value); }
 
-    void OnCreate() override { _baseSize = Target().Size(); }
-
-    void PropertyUpdated(const int& value) override {
-        RunAfter(_delay, Delay >= Negligible ? Delay : 0, [this, value] { StartAnimating(value); });
+    AnimatedTextInt& Counter() {
+        if (!_counter) {
+            _counter.emplace(Target(), AnimatedTextInt::Settings{Duration, Delay, ScaleMultiplier},
+                             [this](int value) { Base::PropertyUpdated(value); });
+        }
+        return *_counter;
     }
 
-    void Resize(float from, float to) {
-        // Whole sizes only: each new size is a new set of glyphs.
-        _pulse.To(from, to, PulseSeconds, [this](float size) { Target().SetSize(std::round(size)); });
-    }
-
-    int _previousValue = 0;
-    float _baseSize = 0;
-    Subscription _delay;
-    Tween _count;
-    Tween _pulse;
+    std::optional<AnimatedTextInt> _counter;
 };
 BACKLINE_MEMBERS(AnimatedTextIntBinding, Duration, Delay, ScaleMultiplier, StartAnimating);
 
