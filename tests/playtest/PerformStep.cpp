@@ -44,7 +44,8 @@ public:
             const ExistingFretItem* note = lane.NextFret();
             if (_hands[index] && !lane.HasStartedHoldGesture())
                 Lift(index);
-            else if (!_hands[index] && note && nextFrame + Playtest::FrameSeconds / 2 >= note->TargetTime + _lateSeconds)
+            else if (!_hands[index] && note &&
+                     nextFrame + Playtest::FrameSeconds / 2 >= note->TargetTime + _lateSeconds)
                 Press(index, *note);
         }
     }

@@ -32,7 +32,8 @@ void CrowdMeter::Initialize(PerformanceDifficulty difficulty, bool isNoFailMode,
     const auto& tunings = StaticData::Instance().CrowdMeterTuning;
     const auto tuning = std::ranges::find(tunings, difficulty, &CrowdMeterTuning::Difficulty);
     if (tuning == tunings.end())
-        Throw(ExceptionType::MissingArgument, "crowdMeterTuning: Difficult tuning not found for: {0}", EnumName(difficulty));
+        Throw(ExceptionType::MissingArgument, "crowdMeterTuning: Difficult tuning not found for: {0}",
+              EnumName(difficulty));
     _tuning = *tuning;
     _noFailModeActive = isNoFailMode;
     _songFailCallback = std::move(songFailCallback);

@@ -28,7 +28,8 @@ void PerformanceCrowd::Set(float crowdMeterValue) {
 
     _sliders.Restart();
     const auto glide = [this](const Handle<Slider>& slider, float target) {
-        _sliders.With(slider->Value(), target, TransitionSpeed, [&slider](float now) { slider->SetValue(now); }, Ease::Linear);
+        _sliders.With(
+            slider->Value(), target, TransitionSpeed, [&slider](float now) { slider->SetValue(now); }, Ease::Linear);
     };
     glide(CrowdMeterPositive, crowdMeterValue);
     glide(CrowdMeterNegative, -crowdMeterValue);

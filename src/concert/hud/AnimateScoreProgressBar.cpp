@@ -36,7 +36,8 @@ public:
 
     void Animate(float seconds) {
         _starsPassed = 0;
-        _count.To(0, _score, seconds, [this](int points) { ShowPoints(points); }, Ease::Linear);
+        _count.To(
+            0, _score, seconds, [this](int points) { ShowPoints(points); }, Ease::Linear);
     }
 
 private:

@@ -19,7 +19,8 @@ NoteSchedule::NoteSchedule(const RhythmGameStartInfo& startInfo, const RhythmGam
         if (!lanes.DoesLaneExist(index))
             continue;
         for (const ItemInformation& item : level.Lanes[index].Items) {
-            const float time = MetreHelpers::CoordinatesToTime(level.Metre, ItemInformationExtensions::Coordinates(item));
+            const float time =
+                MetreHelpers::CoordinatesToTime(level.Metre, ItemInformationExtensions::Coordinates(item));
             if (time < _startTime || (endsEarly && time > startInfo.EndTime))
                 continue;
             _items[index].push_back({time, item});

@@ -13,7 +13,8 @@ struct RhythmGameStartInfo;
 class NoteSchedule {
 public:
     NoteSchedule() = default;
-    /// Takes the notes between the record's start and end, of the lanes that the scene has. The level must be validated.
+    /// Takes the notes between the record's start and end, of the lanes that the scene has. The level must be
+    /// validated.
     NoteSchedule(const RhythmGameStartInfo& startInfo, const RhythmGameLaneSet& lanes);
 
     float StartTime() const { return _startTime; }

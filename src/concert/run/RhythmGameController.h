@@ -1,12 +1,12 @@
 #pragma once
 
 #include "concert/clock/TimeKeeper.h"
-#include "ui/bindings/text/AnimatedTextInt.h"
 #include "concert/level/RhythmGameStartInfo.h"
 #include "concert/run/NoteSchedule.h"
 #include "concert/run/RunTelemetry.h"
 #include "concert/score/ScoreHelper.h"
 #include "concert/score/ScoreTally.h"
+#include "ui/bindings/text/AnimatedTextInt.h"
 
 namespace backline {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/band/Performer.h"
 #include "concert/run/RhythmGameOutcomes.h"
+#include "model/band/Performer.h"
 #include "platform/base/Numbers.h"
 
 namespace backline {
