@@ -2,6 +2,8 @@
 #include "platform/sdk/debug/DebugOptions.h"
 #include "playtest/Playtest.h"
 
+#include <sstream>
+
 namespace backline {
 namespace {
 
@@ -15,6 +17,15 @@ double Duration(Arguments& arguments) {
 const StepType scene("scene", [](Playtest& test, Arguments& arguments) { test.StartIn(arguments.Word()); });
 
 const StepType run("run", [](Playtest& test, Arguments& arguments) { test.Run(Duration(arguments)); });
+
+const StepType repeat("repeat", [](Playtest& test, Arguments& arguments) {
+    const int count = static_cast<int>(arguments.Number());
+    const std::string step = arguments.Rest();
+    for (int i = 0; i < count; ++i) {
+        std::istringstream line(step);
+        RunScript(test, line, "repeat");
+    }
+});
 
 const StepType stall("stall", [](Playtest& test, Arguments& arguments) {
     test.RunningGame();

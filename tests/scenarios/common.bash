@@ -26,3 +26,13 @@ start_server() {
     server=$!
     backend=$(timeout 60 sed -n '/^Listening on /{s///p;q}' < <(tail -n +1 -f --pid "$server" "$work/server.log"))
 }
+
+# Makes a player who is past the tutorials, and hands them what stock_player.py takes.
+stocked_player() {
+    play --scene Hub <<SCRIPT
+include $playthroughs/start.steps
+debug MarkALLTutorialsAsComplete
+run 1
+SCRIPT
+    python3 "$scenarios/stock_player.py" "$data/server.db" "$@"
+}

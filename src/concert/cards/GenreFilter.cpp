@@ -17,6 +17,10 @@ std::string GenreFilterName(GenreChoice filter) {
     return Localize(filter ? Format("genreNames-{0}", *filter) : "genreNames-AllGenre");
 }
 
+std::string SubGenreName(SongSubGenre genre) {
+    return Localize(Format("genreNames-{0}", genre));
+}
+
 void GenreFilterButtonViewModel::Set(const Data& data) {
     Genre.Set(data.FilteringMethod ? static_cast<int>(*data.FilteringMethod) + 1 : 0);
     GenreName.Set(GenreFilterName(data.FilteringMethod));

@@ -13,6 +13,7 @@ using GenreChoice = std::optional<SongGenre>;
 bool PassesGenreFilter(SongSubGenre genre, GenreChoice filter);
 /// In the current language.
 std::string GenreFilterName(GenreChoice filter);
+std::string SubGenreName(SongSubGenre genre);
 
 class GenreFilterButtonViewModel : public UiViewModel {
     BACKLINE_TYPE(UiViewModel);

@@ -174,7 +174,9 @@ void ListProgressAndServices() {
         .Option("SongInstanceIds", Field(&SongCheats::SongInstanceIds))
         .Button("GetSongSellOffer", Call(&SongCheats::GetSongSellOffer))
         .Button("SellSong", Call(&SongCheats::SellSong));
-    Category("Enable/Disable Sell Song");
+    Category("Enable/Disable Sell Song")
+        .Option("IsSellSongEnabled", Field(&SongCheats::IsSellSongEnabled))
+        .Button("EnableOrDisableSellSong", Call(&SongCheats::EnableOrDisableSellSong));
     Category("Simulate Sell Song Failure")
         .Option("DelayBySecond", Field(&SongCheats::DelayBySecond))
         .Button("SimulateSellSongFailure", Call(&SongCheats::SimulateSellSongFailure));

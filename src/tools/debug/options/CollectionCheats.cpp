@@ -10,6 +10,7 @@
 #include "platform/base/Json.h"
 #include "platform/base/ServiceContainer.h"
 #include "platform/sdk/debug/DebugOptions.h"
+#include "screens/songs/SongsCollectionViewModel.h"
 #include "tools/debug/options/DebugLog.h"
 #include "ui/navigation/CollectionStates.h"
 
@@ -35,6 +36,12 @@ std::optional<std::map<int, int>> ParseShardAmounts(std::string_view text) {
         }
     }
     return amounts;
+}
+
+void OpenSongs(bool enableSellMode) {
+    auto& forms = Resolve<IForms>();
+    forms.CloseAll();
+    forms.Open(FormType::SongsCollectionForm, SongsCollectionState{enableSellMode});
 }
 
 } // namespace
@@ -66,9 +73,15 @@ void SongCheats::SellSong() const {
     RunCmd<SellSongCmd>(ids);
 }
 
+void SongCheats::EnableOrDisableSellSong() const {
+    OpenSongs(IsSellSongEnabled);
+    DebugLog.Info("Enable sell song: {0}", IsSellSongEnabled ? "True" : "False");
+}
+
 void SongCheats::SimulateSellSongFailure() const {
     DebugHelper::ShouldThrowError = true;
     DebugHelper::Delay = DelayBySecond;
+    OpenSongs(true);
 }
 
 void PerformerCheats::OpenPerformerReveal() const {

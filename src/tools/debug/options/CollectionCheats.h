@@ -16,6 +16,7 @@ struct SongCheats {
     static void UpgradeSongLibrary();
     void GetSongSellOffer() const;
     void SellSong() const;
+    void EnableOrDisableSellSong() const;
     /// Opens the songs for sale, and makes the next sale fail after the delay.
     void SimulateSellSongFailure() const;
 };
