@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Each file of the data folder in turn is truncated, garbled or deleted. The game still starts as the same player and
+# can launch a concert; only a damaged database or device id stops it, with one line and the file left as it is.
+source "$(dirname "$0")/common.bash"
+
+play --scene Hub <<STEPS
+include $playthroughs/start.steps
+debug MarkALLTutorialsAsComplete
+run 1
+STEPS
+mv "$data" "$work/sound"
+
+damage() {
+    local size
+    size=$(stat -c %s "$2")
+    case $1 in
+        truncated) truncate -s $((size / 2)) "$2" ;;
+        garbled) head -c $((size / 4 + 1)) /dev/zero | tr '\0' Z | dd of="$2" bs=64K seek=$((size / 4)) oflag=seek_bytes conv=notrunc status=none ;;
+        deleted) rm "$2" ;;
+    esac
+}
+
+expect_refusal() {
+    local status=0
+    "$programs/playtest" --data-dir "$data" - <<<"run 1" >"$log" 2>&1 || status=$?
+    [[ $status == 1 ]] && grep -q "$1" "$log" || fail "no refusal that says \"$1\""
+}
+
+# One of each kind stands for the other bundles and sound packages.
+files=$(cd "$work/sound" && find . -type f | grep -E 'json|cks|db$|device-id|/(texts|levels|performers|song_1_pck|song_1.pck)$')
+for file in $files; do
+    for how in truncated garbled deleted; do
+        echo "$file $how"
+        rm -rf "$data"
+        cp -a "$work/sound" "$data"
+        damage $how "$data/$file"
+        case $file:$how in
+            *.db:deleted | */device-id:deleted)
+                play <<<"wait LicenseAgreementPopup"
+                ;;
+            *.db:* | */device-id:*)
+                cp "$data/$file" "$work/damaged"
+                expect_refusal "${file##*/}"
+                cmp "$data/$file" "$work/damaged"
+                ;;
+            *)
+                play <<<$'allow-error .\nwait OpenSettingMenuPopup\ndebug RhythmGamePerformanceId 1\ndebug GoToRhythmGame\nperform for 1'
+                ;;
+        esac
+    done
+done
+
+echo "a folder that cannot be made"
+data=$work/sound/server.db/data expect_refusal "Cannot open"
+
+echo "a second copy"
+exec {claim}<"$data"
+flock "$claim"
+expect_refusal "already running"
