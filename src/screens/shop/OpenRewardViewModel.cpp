@@ -1,0 +1,41 @@
+#include "screens/shop/OpenRewardViewModel.h"
+
+#include "backend/shop/CatalogCmds.h"
+#include "concert/rewards/RewardsHelper.h"
+#include "model/contracts/Navigation.h"
+#include "model/user/UserGuards.h"
+#include "ui/views/View.h"
+
+namespace backline {
+
+BACKLINE_MEMBERS(OpenRewardViewModel, IsReadyToShowRewards, Rewards);
+BACKLINE_VIEW(OpenRewardView, View<OpenRewardViewModel>);
+
+void ShowPurchaseThanks(std::function<void()> next) {
+    Resolve<IDialog>().Show(Localize("store_successful_purchase_title"),
+                            Localize("store_successful_purchase_description"), DialogButtons::OK,
+                            [next = std::move(next)](DialogButtons) { next(); }, false);
+}
+
+void OpenRewardViewModel::ShowPurchaseSuccess(const std::string& productID) {
+    ShowPurchaseThanks([productID] { ShowPurchaseConfirm(productID); });
+}
+
+void OpenRewardViewModel::ShowPurchaseConfirm(const std::string& productID) {
+    GrantedRewards granted{.ProductID = productID, .OnRewardClose = [] { RunCmd<ReloadPurchasesCmd>(); }};
+    Resolve<IForms>().OpenWithPrevious(FormType::OpenRewardForm, std::move(granted));
+}
+
+void OpenRewardViewModel::Refresh(const UserReadGuard& user) {
+    if (!CurrentState.ProductID.empty())
+        Rewards.Set(RewardsHelper::ContentsOf(user.Inventory(), CurrentState.ProductID, 0));
+    else if (!CurrentState.Currencies.empty())
+        Rewards.Set(RewardsHelper::ToCurrencyViewModel(CurrentState.Currencies, 0));
+}
+
+void OpenRewardViewModel::IsClosing() {
+    if (const auto onClose = std::exchange(CurrentState.OnRewardClose, {}))
+        onClose();
+}
+
+} // namespace backline

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+
+namespace backline {
+
+class BillingReadWrapper;
+class UserReadGuard;
+struct PlayfabDeal;
+
+namespace StarterPack {
+
+inline constexpr char ProductId[] = "starter_pack";
+
+std::optional<PlayfabDeal> FindDeal(const BillingReadWrapper& billing);
+/// Opens its form.
+void ShowOffer(const UserReadGuard& user);
+/// Opens its form unasked, once in a run of the game. While a tutorial is due or anything else is on screen it does
+/// nothing, and keeps its turn for a later call.
+void OfferOnce(const UserReadGuard& user);
+
+} // namespace StarterPack
+} // namespace backline
