@@ -58,6 +58,14 @@ void UpdateUserInventoryCmd::Execute() {
     PlayFabClientAPI::GetUserInventory({}, onResult, onError);
 }
 
+void ReloadPurchasesCmd::Execute() {
+    Notifier.OnStarting();
+    RunInner(MakeCmd<UpdateUserInventoryCmd>(), [this] {
+        AppModel::WriteUser().Billing().NotifyAboutChanges();
+        Succeed();
+    });
+}
+
 void BuyItemCmd::Execute() {
     Notifier.OnStarting();
     {

@@ -24,6 +24,13 @@ public:
     void Execute() override;
 };
 
+/// Reloads the inventory, and then tells the observers of the billing area, for whom what is owned decides what is
+/// still for sale.
+class ReloadPurchasesCmd : public CmdBase {
+public:
+    void Execute() override;
+};
+
 /// Adds an item to the game's copy alone.
 class BuyItemCmd : public CmdBase {
 public:

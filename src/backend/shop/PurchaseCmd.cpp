@@ -13,21 +13,12 @@
 namespace backline {
 namespace {
 
-struct Wallet {
-    int Balance = 0;
-    /// The currency's picture inside a text.
-    int SpriteIndex = 0;
-};
-
-Wallet WalletOf(const std::string& currencyCode) {
+int BalanceOf(const std::string& currencyCode) {
     const auto user = AppModel::ReadUser();
-    if (currencyCode == CurrencyCode::Unity)
-        return {user.Inventory().Currency().Unity, 0};
-    if (currencyCode == CurrencyCode::Gems)
-        return {user.Inventory().Currency().Gems, 1};
     if (currencyCode == CurrencyCode::Energy)
-        return {user.Inventory().CurrentEnergyAmount(), 2};
-    Throw(ExceptionType::OutOfRange, "There is no currency '{}'", currencyCode);
+        return user.Inventory().CurrentEnergyAmount();
+    const Currency& currency = user.Inventory().Currency();
+    return currencyCode == CurrencyCode::Gems ? currency.Gems : currency.Unity;
 }
 
 CmdPtr MakePurchase(const std::string& productId, bool isStoreDeal, CurrencyPrice price, GrantCallback callback) {
@@ -38,6 +29,14 @@ CmdPtr MakePurchase(const std::string& productId, bool isStoreDeal, CurrencyPric
 
 } // namespace
 
+int CurrencyPrice::SpriteIndex() const {
+    constexpr std::array codes{CurrencyCode::Unity, CurrencyCode::Gems, CurrencyCode::Energy};
+    const auto code = std::ranges::find(codes, Code);
+    if (code == codes.end())
+        Throw(ExceptionType::OutOfRange, "There is no currency '{}'", Code);
+    return static_cast<int>(code - codes.begin());
+}
+
 PurchaseCmd::PurchaseCmd(const std::string& productId, bool isStoreDeal, CurrencyPrice price, GrantCallback callback)
     : DelegatingCmd(MakePurchase(productId, isStoreDeal, std::move(price), std::move(callback))) {}
 
@@ -46,7 +45,7 @@ void PurchaseWithVirtualCurrencyCmd::Execute() {
 }
 
 void PurchaseWithVirtualCurrencyCmd::Ask() {
-    const Wallet wallet = WalletOf(_price.Code);
+    const int sprite = _price.SpriteIndex();
     const auto& texts = Resolve<ILocalizer>();
     const auto onAnswer = Step([this](DialogButtons pressed) {
         if (pressed == DialogButtons::Confirm)
@@ -55,11 +54,11 @@ void PurchaseWithVirtualCurrencyCmd::Ask() {
             Notifier.OnFinishing();
     });
 
-    if (wallet.Balance < _price.Amount) {
-        const std::string content = Format(texts.Get("purchase-insufficient-content"), wallet.SpriteIndex);
+    if (BalanceOf(_price.Code) < _price.Amount) {
+        const std::string content = Format(texts.Get("purchase-insufficient-content"), sprite);
         Resolve<IDialog>().Show(texts.Get("purchase-insufficient-title"), content, DialogButtons::OK, onAnswer);
     } else {
-        const std::string content = Format(texts.Get("purchase-confirm-content"), _price.Amount, wallet.SpriteIndex);
+        const std::string content = Format(texts.Get("purchase-confirm-content"), _price.Amount, sprite);
         Resolve<IDialog>().Show(texts.Get("purchase-confirm-title"), content,
                                 DialogButtons::Confirm | DialogButtons::Cancel, onAnswer);
     }

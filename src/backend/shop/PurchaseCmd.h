@@ -13,6 +13,9 @@ struct CurrencyPrice {
     /// One of `CurrencyCode`.
     std::string Code;
     int Amount = 0;
+
+    /// The currency's picture inside a text. Throws OutOfRange for an unknown code.
+    int SpriteIndex() const;
 };
 
 /// Buys an offer: in the platform's store when it is a store deal, else for that price.

@@ -31,7 +31,7 @@ std::vector<std::string> DealIds() {
 void InitializeStoreCmd::Execute() {
     Notifier.OnStarting();
     StoreHelper::Initialize(DealIds(), [](const StoreProduct& unclaimed) {
-        MakeCmd<GrantPurchaseCmd>(unclaimed)->IfOk([] { RunCmd<UpdateUserInventoryCmd>(); }).Execute();
+        MakeCmd<GrantPurchaseCmd>(unclaimed)->IfOk([] { RunCmd<ReloadPurchasesCmd>(); }).Execute();
     });
     Succeed();
 }

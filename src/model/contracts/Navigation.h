@@ -114,6 +114,7 @@ public:
     virtual void ShowCharacterDialogSegment(const NarrativeDialogSegment& segment,
                                             std::optional<TutorialName> tutorialName, int tutorialStep) = 0;
     virtual void CloseAll() = 0;
+    virtual bool AllDialogsClosed() const = 0;
 };
 
 } // namespace backline

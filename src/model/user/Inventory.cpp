@@ -54,6 +54,11 @@ SongPtr InventoryReadWrapper::SongById(std::string_view instanceId) const {
     return found == _songs.end() ? nullptr : *found;
 }
 
+int InventoryReadWrapper::GachaTicketAmount(const std::string& id) const {
+    const auto* ticket = GachaTicketById(id);
+    return ticket ? ticket->Amount : 0;
+}
+
 int InventoryReadWrapper::CurrentEnergyAmount() const {
     return EnergyRules::CurrentAmount(Regeneration(), Energy(), AppModel::ServerTime());
 }

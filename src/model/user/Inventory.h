@@ -76,6 +76,7 @@ public:
     bool HasPerformer(int id) const { return FindPerformer(id) != nullptr; }
     SongPtr SongById(std::string_view instanceId) const;
     const GachaTicketCurrency* GachaTicketById(const std::string& id) const { return FindById(_gachaTickets, id); }
+    int GachaTicketAmount(const std::string& id) const;
 
     StoredEnergy Energy() const { return {_currency.Energy, _lastModificationTimeForEnergy}; }
     int CurrentEnergyAmount() const;

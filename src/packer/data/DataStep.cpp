@@ -28,10 +28,10 @@ void PackData(Pack& pack) {
 }
 
 /// The screens find these by a record's id, so no template names them.
-void CheckPictures(Pack& pack) {
-    const auto require = [&](std::string_view file, const std::string& picture) {
-        if (!pack.Check().Has(ContentCheck::BundleAsset, ToLower(picture)))
-            pack.Fail(fmt::format("content/data/{}.xml: no bundle has the picture '{}'", file, picture));
+void CheckAssets(Pack& pack) {
+    const auto require = [&](std::string_view file, const std::string& asset) {
+        if (!pack.Check().Has(ContentCheck::BundleAsset, ToLower(asset)))
+            pack.Fail(fmt::format("content/data/{}.xml: no bundle has the asset '{}'", file, asset));
     };
     const StaticData data = server::GameData::Load(pack.Output()).Static;
     for (const auto& performer : data.Performers)
@@ -42,13 +42,15 @@ void CheckPictures(Pack& pack) {
         require("Collectables", fmt::format("Collectable_{}", collectable.Id));
     for (const auto& city : data.SagaMapNodes)
         require("Campaign", fmt::format("CitySkyline_{}", city.Id));
-    for (const auto& category : data.GachaCategories)
-        require("Rewards", category.TicketImage);
+    for (const auto& category : data.GachaCategories) {
+        for (const auto& asset : {category.TicketImage, category.ButtonPrefabName, category.PromoPrefabName})
+            require("Rewards", asset);
+    }
 }
 
 const PackStep packData(PackStage::Derive, PackData);
 // After the check stage, which is where the bundles' assets become known.
-const PackStep checkPictures(PackStage::Package, CheckPictures);
+const PackStep checkAssets(PackStage::Package, CheckAssets);
 
 } // namespace
 

@@ -18,6 +18,7 @@
 #include "model/user/Tutorial.h"
 #include "platform/base/Log.h"
 #include "platform/scene/Application.h"
+#include "screens/shop/StarterPack.h"
 #include "ui/ratings/RatingsPrompt.h"
 #include "ui/views/View.h"
 
@@ -56,7 +57,7 @@ void OnRequiredVersionLoaded(const LoadTitleDataKeyCmd& cmd) {
 BACKLINE_MEMBERS(HubViewModel, Env, PlayerID, UnlockedBuildingId, PerformerReadyForUpgrade, HasCollectableUpdate,
                  IsTutorialActive, IsFormActive, ShowStarterPack, FirstConcertTutorial, IsDeveloper, OpenDevPopup,
                  OpenPerformersScreen, OpenSongsScreen, OpenCollectables, OpenGachaStore, OpenBank,
-                 OpenBattleOfTheBands, OpenSettingMenuPopup, OpenWorldMap, AssetsLoaded, ShowDialogue);
+                 OpenBattleOfTheBands, OpenSettingMenuPopup, OpenWorldMap, ShowStarterPackOffer, AssetsLoaded, ShowDialogue);
 BACKLINE_VIEW(HubView, SceneView<HubViewModel>);
 
 bool HubViewModel::IsDeveloper() const {
@@ -71,10 +72,15 @@ void HubViewModel::OpenWorldMap() const {
     MakeCmd<LoadWorldMapCmd>(WorldMapState::AtLastNode())->IfError(ShowError).Execute();
 }
 
+void HubViewModel::ShowStarterPackOffer() const {
+    StarterPack::ShowOffer(AppModel::ReadUser());
+}
+
 void HubViewModel::AssetsLoaded() {
     Resolve<ISceneFlow>().DeactivateFade();
     if (const auto form = std::exchange(CurrentState.TargetFormToOpen, std::nullopt))
         Open(*form);
+    MarkAsDirty();
 }
 
 void HubViewModel::ShowDialogue() const {
@@ -98,6 +104,10 @@ void HubViewModel::Subscribe(const UserReadGuard& user) {
     Subscriber.Enable(user.Tutorial().ObserveProperties());
     Subscriber.Enable(user.Billing().ObserveProperties());
     Subscriber.Enable(user.Collectables().BreadcrumbUpdated);
+    // The starter pack's offer waits for the hub to be uncovered.
+    for (const Event<>* closed : {&Resolve<IForms>().FormClosedEvent, &Resolve<IPopups>().PopupClosedEvent,
+                                  &Resolve<IMultiCharacterDialogs>().DialogClosedEvent})
+        Disposable += closed->Subscribe([this] { MarkAsDirty(); });
 }
 
 void HubViewModel::Refresh(const UserReadGuard& user) {
@@ -113,6 +123,8 @@ void HubViewModel::Refresh(const UserReadGuard& user) {
             return Resolve<ILocalSettings>().GetCollectableBreadcrumb(collectable.Id);
         }));
     ShowStarterPack.Set(user.Billing().StarterPackIsAvailable());
+    if (ShowStarterPack.Value())
+        StarterPack::OfferOnce(user);
 }
 
 void HubViewModel::Open(FormType form) {

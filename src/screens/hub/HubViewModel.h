@@ -32,6 +32,7 @@ public:
     void OpenBank() const { Open(FormType::BankForm); }
     void OpenBattleOfTheBands() const { Open(FormType::BattleOfTheBandsHubForm); }
     void OpenSettingMenuPopup() const;
+    void ShowStarterPackOffer() const;
     void OpenWorldMap() const;
     /// The scene's content is there, so the curtain can go up.
     void AssetsLoaded();

@@ -65,8 +65,7 @@ void GachaResourceBarViewModel::Subscribe(const UserReadGuard& user) {
 
 void GachaResourceBarViewModel::Refresh(const UserReadGuard& user) {
     Base::Refresh(user);
-    const auto* ticket = user.Inventory().GachaTicketById(_ticketId);
-    GachaTickets.Set(FormatCurrency(ticket ? ticket->Amount : 0));
+    GachaTickets.Set(FormatCurrency(user.Inventory().GachaTicketAmount(_ticketId)));
 }
 
 } // namespace backline

@@ -56,6 +56,7 @@ public:
                                     int tutorialStep) override;
     /// Marks nothing as completed.
     void CloseAll() override;
+    bool AllDialogsClosed() const override { return Views.empty(); }
 };
 
 } // namespace backline
