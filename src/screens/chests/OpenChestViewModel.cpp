@@ -15,23 +15,21 @@ public:
 protected:
     void Initialize(const UserReadGuard&) override {
         MakeCmd<OpenDailyChestCmd>()
-            ->IfOk<OpenDailyChestCmd>(Guard([this](const OpenDailyChestCmd& cmd) { Hold(cmd.OpenChestRewards); }))
+            ->IfOk<OpenDailyChestCmd>(Guard([this](const OpenDailyChestCmd& cmd) {
+_rewards = cmd.OpenChestRewards;
+MarkAsDirty();
+}))
             .IfError(Guard([this](const Exception&) { Close(); }))
             .Execute();
     }
 
     void Refresh(const UserReadGuard&) override {
         if (_rewards)
-            Rewards.Set(RewardsHelper::ToViewModel(*_rewards));
+            Rewards.Set(RewardsHelper::ToFinalViewModel(*_rewards));
         IsReadyToShowRewards.Set(_rewards.has_value());
     }
 
 private:
-    void Hold(const std::vector<RewardedItem>& granted) {
-        std::ranges::transform(granted, std::back_inserter(_rewards.emplace()), &RewardedItem::GetFinalReward);
-        MarkAsDirty();
-    }
-
     std::optional<std::vector<RewardedItem>> _rewards;
 };
 BACKLINE_MEMBERS(OpenChestViewModel, IsReadyToShowRewards, Rewards);

@@ -1,6 +1,5 @@
 #include "screens/shop/DealViewModel.h"
 
-#include "concert/rewards/RewardsHelper.h"
 #include "core/services/StoreHelper.h"
 #include "model/rules/ItemIds.h"
 #include "model/user/AppModel.h"
@@ -40,7 +39,7 @@ DealDetails DealDetails::Of(const StoreDeal& deal, const InventoryReadWrapper& i
         details.Price = Format("{0} <sprite={1}>", amount, details.VirtualPrice->SpriteIndex());
     }
 
-    details.Contents = RewardsHelper::ContentsOf(inventory, itemId, deal.CustomData.ImageIndex);
+    details.Contents = ContentsOf(itemId, inventory, deal.CustomData.ImageIndex);
     if (details.Contents.size() == 1)
         details.DealType = DealTypeOf(details.Contents.front().Type);
     return details;

@@ -3,6 +3,7 @@
 #include "backend/shop/CatalogCmds.h"
 #include "concert/rewards/RewardsHelper.h"
 #include "model/contracts/Navigation.h"
+#include "model/user/Inventory.h"
 #include "model/user/UserGuards.h"
 #include "ui/views/View.h"
 
@@ -10,6 +11,11 @@ namespace backline {
 
 BACKLINE_MEMBERS(OpenRewardViewModel, IsReadyToShowRewards, Rewards);
 BACKLINE_VIEW(OpenRewardView, View<OpenRewardViewModel>);
+
+std::vector<RewardData> ContentsOf(const std::string& productId, const InventoryReadWrapper& inventory, int imageIndex) {
+    return RewardsHelper::ToContentsViewModel(inventory.StackedChestContentByItemId(productId),
+                                              inventory.ChestCurrencyByItemId(productId), imageIndex);
+}
 
 void ShowPurchaseThanks(std::function<void()> next) {
     Resolve<IDialog>().Show(Localize("store_successful_purchase_title"),
@@ -28,9 +34,9 @@ void OpenRewardViewModel::ShowPurchaseConfirm(const std::string& productID) {
 
 void OpenRewardViewModel::Refresh(const UserReadGuard& user) {
     if (!CurrentState.ProductID.empty())
-        Rewards.Set(RewardsHelper::ContentsOf(user.Inventory(), CurrentState.ProductID, 0));
+        Rewards.Set(ContentsOf(CurrentState.ProductID, user.Inventory()));
     else if (!CurrentState.Currencies.empty())
-        Rewards.Set(RewardsHelper::ToCurrencyViewModel(CurrentState.Currencies, 0));
+        Rewards.Set(RewardsHelper::ToCurrencyViewModel(CurrentState.Currencies));
 }
 
 void OpenRewardViewModel::IsClosing() {

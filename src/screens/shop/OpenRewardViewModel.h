@@ -5,6 +5,8 @@
 
 namespace backline {
 
+class InventoryReadWrapper;
+
 struct GrantedRewards {
     CurrencyAmounts Currencies;
     /// Unless empty, this product's contents show in place of the currencies.
@@ -28,6 +30,9 @@ protected:
     void Refresh(const UserReadGuard& user) override;
     void IsClosing() override;
 };
+
+/// Empty for a product that the catalogue lacks.
+std::vector<RewardData> ContentsOf(const std::string& productId, const InventoryReadWrapper& inventory, int imageIndex = 0);
 
 /// Thanks the player for a purchase, in a dialog that only its button closes.
 void ShowPurchaseThanks(std::function<void()> next);

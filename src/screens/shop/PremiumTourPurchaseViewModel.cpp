@@ -16,6 +16,8 @@ public:
     StringProperty PackageName;
     StringProperty PackageDescription;
     StringProperty Price;
+    /// The bundle template that advertises the tour.
+    StringProperty PromoTemplateName;
 
     void StartBuyProcess() {
         MakeCmd<StartPurchaseCmd>(CurrentState.PremiumTour.CatalogItem.ItemId)
@@ -34,9 +36,11 @@ protected:
         PackageName.SetLocalized(tour.DisplayName);
         PackageDescription.SetLocalized(tour.Description);
         Price.Set(StorePrice::Of(tour).Text());
+        if (!tour.ItemId.empty())
+            PromoTemplateName.Set("Promo_" + tour.ItemId);
     }
 };
-BACKLINE_MEMBERS(PremiumTourPurchaseViewModel, PackageName, PackageDescription, Price, StartBuyProcess);
+BACKLINE_MEMBERS(PremiumTourPurchaseViewModel, PackageName, PackageDescription, Price, PromoTemplateName, StartBuyProcess);
 BACKLINE_VIEW(PremiumTourPurchaseView, View<PremiumTourPurchaseViewModel>);
 
 } // namespace backline

@@ -1,7 +1,6 @@
 #include "screens/shop/StoreOffers.h"
 
 #include "backend/shop/StorePurchaseCmds.h"
-#include "core/helpers/CollectionExtensions.h"
 #include "model/contracts/Messages.h"
 #include "model/data/StaticData.h"
 #include "model/rules/ItemIds.h"
