@@ -40,8 +40,11 @@ void CheckAssets(Pack& pack) {
         require("Songs", fmt::format("SongCover_{}", song.Id));
     for (const auto& collectable : data.Collectables)
         require("Collectables", fmt::format("Collectable_{}", collectable.Id));
-    for (const auto& city : data.SagaMapNodes)
+    for (const auto& city : data.SagaMapNodes) {
         require("Campaign", fmt::format("CitySkyline_{}", city.Id));
+        if (!city.PlayfabPurchaseId.empty())
+            require("Campaign", "Promo_" + city.PlayfabPurchaseId);
+    }
     for (const auto& category : data.GachaCategories) {
         for (const auto& asset : {category.TicketImage, category.ButtonPrefabName, category.PromoPrefabName})
             require("Rewards", asset);

@@ -1,4 +1,5 @@
 #include "backend/rewards/ChestCmds.h"
+#include "concert/rewards/RewardViewModel.h"
 #include "concert/rewards/RewardsHelper.h"
 #include "ui/views/View.h"
 

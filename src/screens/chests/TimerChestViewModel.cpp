@@ -45,13 +45,13 @@ protected:
 private:
     static constexpr int TickMilliseconds = 1000;
     /// So that a chest that is still shut never reads "0s".
-    static inline const TimeSpan OffsetSpan = TimeSpan::FromSeconds(1);
+    static constexpr std::chrono::seconds OffsetSpan{1};
 
     /// Shows the time that is left, and tells whether it is up.
     bool CountDown(const UserReadGuard& user) {
-        const auto seconds = static_cast<double>(user.Inventory().GetDailyChestRemainingTimeInSeconds());
-        TimeRemaining.Set(TimerHelper::FormatTime(TimeSpan::FromSeconds(seconds) + OffsetSpan, Resolve<ILocalizer>()));
-        return seconds <= 0;
+        const std::chrono::seconds remaining(user.Inventory().GetDailyChestRemainingTimeInSeconds());
+        TimeRemaining.Set(TimerHelper::FormatTime(remaining + OffsetSpan, Resolve<ILocalizer>()));
+        return remaining.count() <= 0;
     }
 };
 BACKLINE_MEMBERS(TimerChestViewModel, IsChestReady, IsChestAvailable, TimeRemaining, OpenChestPresentationView);
