@@ -17,9 +17,9 @@ protected:
     void Initialize(const UserReadGuard&) override {
         MakeCmd<OpenDailyChestCmd>()
             ->IfOk<OpenDailyChestCmd>(Guard([this](const OpenDailyChestCmd& cmd) {
-_rewards = cmd.OpenChestRewards;
-MarkAsDirty();
-}))
+                _rewards = cmd.OpenChestRewards;
+                MarkAsDirty();
+            }))
             .IfError(Guard([this](const Exception&) { Close(); }))
             .Execute();
     }

@@ -57,7 +57,8 @@ void OnRequiredVersionLoaded(const LoadTitleDataKeyCmd& cmd) {
 BACKLINE_MEMBERS(HubViewModel, Env, PlayerID, UnlockedBuildingId, PerformerReadyForUpgrade, HasCollectableUpdate,
                  IsTutorialActive, IsFormActive, ShowStarterPack, FirstConcertTutorial, IsDeveloper, OpenDevPopup,
                  OpenPerformersScreen, OpenSongsScreen, OpenCollectables, OpenGachaStore, OpenBank,
-                 OpenBattleOfTheBands, OpenSettingMenuPopup, OpenWorldMap, ShowStarterPackOffer, AssetsLoaded, ShowDialogue);
+                 OpenBattleOfTheBands, OpenSettingMenuPopup, OpenWorldMap, ShowStarterPackOffer, AssetsLoaded,
+                 ShowDialogue);
 BACKLINE_VIEW(HubView, SceneView<HubViewModel>);
 
 bool HubViewModel::IsDeveloper() const {

@@ -12,15 +12,16 @@ namespace backline {
 BACKLINE_MEMBERS(OpenRewardViewModel, IsReadyToShowRewards, Rewards);
 BACKLINE_VIEW(OpenRewardView, View<OpenRewardViewModel>);
 
-std::vector<RewardData> ContentsOf(const std::string& productId, const InventoryReadWrapper& inventory, int imageIndex) {
+std::vector<RewardData> ContentsOf(const std::string& productId, const InventoryReadWrapper& inventory,
+                                   int imageIndex) {
     return RewardsHelper::ToContentsViewModel(inventory.StackedChestContentByItemId(productId),
                                               inventory.ChestCurrencyByItemId(productId), imageIndex);
 }
 
 void ShowPurchaseThanks(std::function<void()> next) {
-    Resolve<IDialog>().Show(Localize("store_successful_purchase_title"),
-                            Localize("store_successful_purchase_description"), DialogButtons::OK,
-                            [next = std::move(next)](DialogButtons) { next(); }, false);
+    Resolve<IDialog>().Show(
+        Localize("store_successful_purchase_title"), Localize("store_successful_purchase_description"),
+        DialogButtons::OK, [next = std::move(next)](DialogButtons) { next(); }, false);
 }
 
 void OpenRewardViewModel::ShowPurchaseSuccess(const std::string& productID) {

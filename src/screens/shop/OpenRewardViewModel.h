@@ -32,7 +32,8 @@ protected:
 };
 
 /// Empty for a product that the catalogue lacks.
-std::vector<RewardData> ContentsOf(const std::string& productId, const InventoryReadWrapper& inventory, int imageIndex = 0);
+std::vector<RewardData> ContentsOf(const std::string& productId, const InventoryReadWrapper& inventory,
+                                   int imageIndex = 0);
 
 /// Thanks the player for a purchase, in a dialog that only its button closes.
 void ShowPurchaseThanks(std::function<void()> next);

@@ -40,7 +40,8 @@ protected:
             PromoTemplateName.Set("Promo_" + tour.ItemId);
     }
 };
-BACKLINE_MEMBERS(PremiumTourPurchaseViewModel, PackageName, PackageDescription, Price, PromoTemplateName, StartBuyProcess);
+BACKLINE_MEMBERS(PremiumTourPurchaseViewModel, PackageName, PackageDescription, Price, PromoTemplateName,
+                 StartBuyProcess);
 BACKLINE_VIEW(PremiumTourPurchaseView, View<PremiumTourPurchaseViewModel>);
 
 } // namespace backline

@@ -53,7 +53,8 @@ void OfferViewModel::FillContents(const InventoryReadWrapper& inventory) {
 
     const auto contents = inventory.StackedChestContentByItemId(_itemId);
     const auto firstOf = [&](std::string_view itemClass) {
-        return std::ranges::find(contents, itemClass, [](const auto& stack) -> auto& { return stack.first.ItemClass; });
+        return std::ranges::find(
+            contents, itemClass, [](const auto& stack) -> auto& { return stack.first.ItemClass; });
     };
     if (const auto tickets = firstOf(ItemClass::GachaTicket); tickets != contents.end()) {
         const auto& categories = StaticData::Instance().GachaCategories;
