@@ -43,7 +43,6 @@ tap Songs/9/Card
 tap Songs/10/Card
 expect-text DialogPopup/Content over 10 songs
 tap DialogPopup/OK
-screenshot songs-sale.png
 tap Cancel
 wait-gone Marked
 wheel Songs 20

@@ -19,6 +19,7 @@
 #include "platform/base/Log.h"
 #include "platform/scene/Application.h"
 #include "screens/shop/StarterPack.h"
+#include "screens/inventory/InventoryViewModel.h"
 #include "ui/ratings/RatingsPrompt.h"
 #include "ui/views/View.h"
 
@@ -55,7 +56,7 @@ void OnRequiredVersionLoaded(const LoadTitleDataKeyCmd& cmd) {
 } // namespace
 
 BACKLINE_MEMBERS(HubViewModel, Env, PlayerID, UnlockedBuildingId, PerformerReadyForUpgrade, HasCollectableUpdate,
-                 IsTutorialActive, IsFormActive, ShowStarterPack, FirstConcertTutorial, IsDeveloper, OpenDevPopup,
+                 IsTutorialActive, IsFormActive, ShowStarterPack, FirstConcertTutorial, IsDeveloper, OpenDevPopup, OpenInventory,
                  OpenPerformersScreen, OpenSongsScreen, OpenCollectables, OpenGachaStore, OpenBank,
                  OpenBattleOfTheBands, OpenSettingMenuPopup, OpenWorldMap, ShowStarterPackOffer, AssetsLoaded,
                  ShowDialogue);
@@ -63,6 +64,10 @@ BACKLINE_VIEW(HubView, SceneView<HubViewModel>);
 
 bool HubViewModel::IsDeveloper() const {
     return Application::IsDeveloperMode();
+}
+
+void HubViewModel::OpenInventory() const {
+    Resolve<IForms>().Open(FormType::InventoryForm, InventoryState{.TabIndex = 0, .SomeText = "Text from state"});
 }
 
 void HubViewModel::OpenSettingMenuPopup() const {

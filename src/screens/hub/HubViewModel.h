@@ -31,6 +31,7 @@ public:
     void OpenGachaStore() const { Open(FormType::GachaStoreForm); }
     void OpenBank() const { Open(FormType::BankForm); }
     void OpenBattleOfTheBands() const { Open(FormType::BattleOfTheBandsHubForm); }
+    void OpenInventory() const;
     void OpenSettingMenuPopup() const;
     void ShowStarterPackOffer() const;
     void OpenWorldMap() const;

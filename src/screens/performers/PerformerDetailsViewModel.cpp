@@ -49,9 +49,9 @@ void PerformerDetailsViewModel::UseShards() {
     ReportUpgrade(user.Inventory(), unity, used);
 
     PlayCelebration.Set();
+    ResetUi.Set();
     if (_performer->Level() > originalLevel)
         LevelUp->Celebrate(*_performer, originalLevel);
-    ResetUi.Set();
     BuildUnits(user.Inventory());
     MarkAsDirty();
 }
