@@ -22,9 +22,9 @@ TEST_F(Collections, AFusionPreviewShowsTheLevelThatItEndsIn) {
         FusionPreview Expected;
     };
     const Case cases[] = {
-        {10, 15, {1, 100, 25, 50, 0.2f, 0.5f}},   {10, 40, {2, 112, 0, 60, 0, 0}},
-        {65, 15, {2, 112, 30, 60, 0.25f, 0.5f}},  {65, 65, {3, 124, 20, 80, 0, 0.25f}},
-        {1080, 500, {10, 208, 200, 200, 1, 0}},   {1090, 0, {10, 208, 200, 200, 1, 0}},
+        {10, 15, {1, 100, 25, 50, 0.2f, 0.5f}},  {10, 40, {2, 112, 0, 60, 0, 0}},
+        {65, 15, {2, 112, 30, 60, 0.25f, 0.5f}}, {65, 65, {3, 124, 20, 80, 0, 0.25f}},
+        {1080, 500, {10, 208, 200, 200, 1, 0}},  {1090, 0, {10, 208, 200, 200, 1, 0}},
     };
     const auto figures = [](const FusionPreview& p) {
         return std::tuple(p.Level, p.Power, p.XpInLevel, p.LevelSpan, p.FillBefore, p.FillAfter);

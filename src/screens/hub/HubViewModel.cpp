@@ -18,8 +18,8 @@
 #include "model/user/Tutorial.h"
 #include "platform/base/Log.h"
 #include "platform/scene/Application.h"
-#include "screens/shop/StarterPack.h"
 #include "screens/inventory/InventoryViewModel.h"
+#include "screens/shop/StarterPack.h"
 #include "ui/ratings/RatingsPrompt.h"
 #include "ui/views/View.h"
 
@@ -56,8 +56,8 @@ void OnRequiredVersionLoaded(const LoadTitleDataKeyCmd& cmd) {
 } // namespace
 
 BACKLINE_MEMBERS(HubViewModel, Env, PlayerID, UnlockedBuildingId, PerformerReadyForUpgrade, HasCollectableUpdate,
-                 IsTutorialActive, IsFormActive, ShowStarterPack, FirstConcertTutorial, IsDeveloper, OpenDevPopup, OpenInventory,
-                 OpenPerformersScreen, OpenSongsScreen, OpenCollectables, OpenGachaStore, OpenBank,
+                 IsTutorialActive, IsFormActive, ShowStarterPack, FirstConcertTutorial, IsDeveloper, OpenDevPopup,
+                 OpenInventory, OpenPerformersScreen, OpenSongsScreen, OpenCollectables, OpenGachaStore, OpenBank,
                  OpenBattleOfTheBands, OpenSettingMenuPopup, OpenWorldMap, ShowStarterPackOffer, AssetsLoaded,
                  ShowDialogue);
 BACKLINE_VIEW(HubView, SceneView<HubViewModel>);
