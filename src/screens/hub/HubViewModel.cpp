@@ -10,6 +10,7 @@
 #include "model/data/StaticData.h"
 #include "model/loading/TitleDataCmds.h"
 #include "model/services/ServerService.h"
+#include "model/tutorial/TutorialCmds.h"
 #include "model/user/AppModel.h"
 #include "model/user/Billing.h"
 #include "model/user/Building.h"
@@ -94,6 +95,13 @@ void HubViewModel::ShowDialogue() const {
     Resolve<IDialog>().Show(Localize("buildingUnlockTitle"), Localize("buildingUnlockContent") + building,
                             DialogButtons::OK,
                             [](DialogButtons) { AppModel::WriteUser().Building().DequeueUnlockedBuilding(); });
+}
+
+void HubViewModel::CheckPerformerUpgradeTutorialReady(const UserReadGuard& user) {
+    const auto& tutorials = user.Tutorial();
+    if (tutorials.IsEnabled && tutorials.IsCompleted(TutorialName::SecondConcert) &&
+        !tutorials.IsCompleted(TutorialName::PerformerUpgrade))
+        RunCmd<MarkTutorialAsCompleteCmd>(TutorialName::SecondConcertHandOff);
 }
 
 void HubViewModel::Initialize(const UserReadGuard&) {

@@ -39,6 +39,8 @@ public:
     void AssetsLoaded();
     /// Announces the unlocked building.
     void ShowDialogue() const;
+    /// Ends the hand-off from the second concert, which the performer upgrade's tutorial waits for.
+    static void CheckPerformerUpgradeTutorialReady(const UserReadGuard& user);
 
 protected:
     void Initialize(const UserReadGuard& user) override;
