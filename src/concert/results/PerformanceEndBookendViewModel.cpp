@@ -79,13 +79,13 @@ void PerformanceEndBookendViewModel::ShowStars(const PerformanceDescription& con
     const int stars = PerformanceProgressHelper::GetStarCount(concert, CurrentState.GameResult.Score);
     const std::array starScores{&StarScore1, &StarScore2, &StarScore3, &StarScore4, &StarScore5};
     const std::array discs{&DisplayDisc1, &DisplayDisc2, &DisplayDisc3, &DisplayDisc4, &DisplayDisc5};
-    int goal = 0;
-    for (int i = 0; i < std::min(std::ssize(points), std::ssize(starScores)); ++i) {
-        goal = points[i];
-        starScores[i]->Set(goal);
-        discs[i]->Set(stars > i);
+    const std::size_t shown = std::min(points.size(), starScores.size());
+    // The bar's range comes first, or it would clamp the stars' marks on it.
+    ShowResult(CurrentState.GameResult, CurrentState.PrevHighScore, shown > 0 ? points[shown - 1] : 0);
+    for (std::size_t i = 0; i < shown; ++i) {
+        starScores[i]->Set(points[i]);
+        discs[i]->Set(std::cmp_greater(stars, i));
     }
-    ShowResult(CurrentState.GameResult, CurrentState.PrevHighScore, goal);
     StarPoints.Set(points);
     Stars.Set(stars);
 }
