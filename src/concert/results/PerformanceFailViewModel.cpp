@@ -60,8 +60,12 @@ void PerformanceFailViewModel::Subscribe(const UserReadGuard& user) {
     StartNormalize(EnergyPollMilliseconds);
 }
 
-void PerformanceFailViewModel::Refresh(const UserReadGuard& user) {
+void PerformanceFailViewModel::OnNormalize(const UserReadGuard& user) {
     HasEnoughEnergy.Set(user.Inventory().HasEnoughEnergy(EnergyCost.Value()));
+}
+
+void PerformanceFailViewModel::Refresh(const UserReadGuard& user) {
+    OnNormalize(user);
     HasEnoughHardCurrency.Set(user.Inventory().Currency().Gems >= HardCurrencyCost.Value());
     IsAdAvailable.Set(user.Ads().IsAdPlacementReady(AdPlacement::RhythmGameFail));
 }

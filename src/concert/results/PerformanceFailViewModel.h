@@ -34,7 +34,7 @@ protected:
     void Subscribe(const UserReadGuard& user) override;
     void Refresh(const UserReadGuard& user) override;
     /// Energy comes back without anything being announced.
-    void OnNormalize(const UserReadGuard& user) override { Refresh(user); }
+    void OnNormalize(const UserReadGuard& user) override;
 
 private:
     void ShowRun();

@@ -53,7 +53,7 @@ void PerformerRevealViewModel::Show(const PerformerDescription& performer) {
     FirstName.SetLocalized(performer.FirstNameKey);
     LastName.SetLocalized(performer.LastNameKey);
     Card->Set({performer.Id});
-    Figure.Set(std::make_shared<const Performer>(performer));
+    Figure.Set(std::make_shared<const Performer>(performer.Id, 0));
     // The same performer may come twice in a row.
     PerformerId.Set(performer.Id, true);
 }

@@ -1,0 +1,91 @@
+#include "backend/OnlineGame.h"
+#include "concert/rewards/RewardViewModel.h"
+#include "concert/rewards/RewardsHelper.h"
+#include "core/localization/ILocalizer.h"
+#include "model/data/StaticData.h"
+
+namespace backline {
+namespace {
+
+using testing::ElementsAre;
+using Rewards = OnlineGame;
+
+std::shared_ptr<RewardViewModel> Shown(const RewardData& record) {
+    const auto item = MakeViewModel<RewardViewModel>();
+    item->Set(record);
+    return item;
+}
+
+std::vector<std::string> NamesOf(const std::vector<RewardData>& records) {
+    std::vector<std::string> names;
+    for (const RewardData& record : records)
+        names.push_back(Shown(record)->Title.Value());
+    return names;
+}
+
+TEST_F(Rewards, EverythingThatCanBeWonHasItsTooltip) {
+    const StaticData& data = StaticData::Instance();
+    std::vector<RewardedItem> all{{.Type = ItemType::Unity}, {.Type = ItemType::Gem}, {.Type = ItemType::Energy}};
+    const auto add = [&](ItemType type, std::string id) { all.push_back({.Type = type, .PlayFabItemId = std::move(id)}); };
+    for (const auto& performer : data.Performers)
+        add(ItemType::Performer, fmt::format("performer_{}", performer.Id));
+    for (const auto& song : data.SongsRhythm)
+        add(ItemType::Song, fmt::format("song_{}", song.Id));
+    for (const auto& collectable : data.Collectables)
+        add(ItemType::Collectable, fmt::format("collectable_{}", collectable.Id));
+    for (const auto& shard : data.PerformerShards)
+        add(ItemType::PerformerShard, shard.ItemName);
+    for (const auto& category : data.GachaCategories)
+        add(ItemType::GachaTicket, category.TicketId);
+
+    for (const RewardedItem& reward : all) {
+        const auto item = Shown(RewardsHelper::ToRewardViewModel(reward));
+        EXPECT_EQ(item->Type.Value(), static_cast<int>(reward.Type)) << reward.PlayFabItemId;
+        for (const auto& key : {item->TooltipTitle.Value(), item->TooltipDescription.Value()})
+            EXPECT_TRUE(Resolve<ILocalizer>().CheckLocalization(key)) << key;
+    }
+}
+
+TEST_F(Rewards, AnUnknownRewardIsAPlaceholderAndSparesTheOthers) {
+    const auto records = RewardsHelper::ToFinalViewModel({{.Type = ItemType::Performer, .PlayFabItemId = "performer_99"},
+                                                          {.Type = ItemType::Song, .PlayFabItemId = "song"},
+                                                          {.Type = ItemType::PerformerShard, .PlayFabItemId = "shard_kazoo"},
+                                                          {.Type = ItemType::GachaTicket, .PlayFabItemId = "ticket_bus"},
+                                                          {.Type = ItemType{42}},
+                                                          {.Type = ItemType::Gem, .Amount = 5}});
+
+    EXPECT_THAT(NamesOf(records), ElementsAre("A surprise", "A surprise", "A surprise", "A surprise", "A surprise", "Gems"));
+    EXPECT_EQ(Logs.Errors.size(), 5u);
+}
+
+TEST_F(Rewards, ADuplicateShowsWithItsSwapOrAsItsSwap) {
+    const RewardedItem shards{.Type = ItemType::PerformerShard, .Amount = 5, .PlayFabItemId = "shard_performer_12"};
+    const RewardedItem duplicate{.Type = ItemType::Performer,
+                                 .PlayFabItemId = "performer_12",
+                                 .DuplicationSwapInfo = std::make_shared<RewardedItem>(shards)};
+    const auto records = RewardsHelper::ToViewModel({duplicate, shards});
+    const auto item = MakeViewModel<DuplicateRewardViewModel>();
+
+    item->Set(records[0]);
+    EXPECT_EQ(item->PerformerItemReward->PerformerItemImage.Value(), 12);
+    EXPECT_TRUE(item->ShowDuplicateReward.Value());
+    EXPECT_EQ(item->DuplicateReward->PerformerShardReward->Amount.Value(), 5);
+    item->Set(records[1]);
+    EXPECT_FALSE(item->ShowDuplicateReward.Value());
+
+    EXPECT_THAT(NamesOf(RewardsHelper::ToFinalViewModel({duplicate})), ElementsAre("Finn’s shards"));
+}
+
+TEST_F(Rewards, ContentsListItemsAndThenCurrenciesInAFixedOrder) {
+    const CurrencyAmounts amounts{{"EN", 5}, {"XX", 1}, {"GE", 50}, {"UN", 100}};
+    const auto records = RewardsHelper::ToContentsViewModel(
+        {{{"song_1", "song"}, 3}, {{"chest_1", "chest"}, 1}, {{"shard_generic", "performer_shard"}, 3}}, amounts);
+
+    ASSERT_THAT(NamesOf(records), ElementsAre("Tram Line Lights", "Shards", "Coins", "Gems", "Energy"));
+    EXPECT_FALSE(Shown(records[0])->SongReward->DisplayAmount.Value());
+    EXPECT_EQ(records[1].PerformerShardReward->Amount, 3);
+    EXPECT_THAT(NamesOf(RewardsHelper::ToCurrencyEmptyViewModel(amounts)), ElementsAre("Coins", "Gems"));
+}
+
+} // namespace
+} // namespace backline
