@@ -12,6 +12,8 @@
 #include "backend/shop/CatalogCmds.h"
 #include "backend/shop/StorePurchaseCmds.h"
 #include "backend/telemetry/SessionEvents.h"
+#include "concert/launch/LaunchCmds.h"
+#include "model/user/Tutorial.h"
 #include "core/services/IFacebookPlugin.h"
 #include "core/services/IGooglePlayPlugin.h"
 #include "model/client/GetInventoryCmd.h"
@@ -58,6 +60,11 @@ std::string LoginParameter(LoginMethod method) {
     if (method == LoginMethod::Facebook)
         return Resolve<IFacebookPlugin>().GetCurrentAccessToken();
     return {};
+}
+
+bool IsFlashbackDue() {
+    const auto user = AppModel::ReadUser();
+    return user.Tutorial().IsEnabled && !user.Tutorial().IsCompleted(TutorialName::Flashback);
 }
 
 void ShowError(const Exception& error) {
@@ -187,6 +194,8 @@ void LoadingViewModel::SwitchToMainScene() {
     auto& sceneFlow = Resolve<ISceneFlow>();
     if (const auto& destination = CurrentState.Destination)
         return sceneFlow.TransitTo(destination->Scene, destination->State);
+    if (IsFlashbackDue())
+        return MakeCmd<LoadFlashbackCmd>()->IfError(Guard(ShowError)).Execute();
     NarrativeTriggerHelper::ValidateCompletedPerformances();
     sceneFlow.TransitTo(GameScene::Hub);
 }
