@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # A server that goes away, stalls or answers rubbish at any step of a first start: the player is offered Support and
-# Restart, or never notices, and the game reaches the hub once the server is itself again.
+# Restart, or never notices, and the game starts once the server is itself again.
 source "$(dirname "$0")/common.bash"
 
 start_server

@@ -92,7 +92,8 @@ def play(fault, step):
     if game.reach("ErrorPopup", "OpenSettingMenuPopup") == "ErrorPopup":
         server.fault = None
         game.do("tap ErrorPopup/Support", "tap LinkSheet/Close", "tap ErrorPopup/Restart", "wait-gone ErrorPopup")
-        game.reach("OpenSettingMenuPopup")
+        # A restart forgets --scene, so the new player begins with the flashback.
+        game.reach("RhythmGame")
     steps = list(server.steps)
     game.process.communicate()
     if game.process.returncode != 0:

@@ -58,7 +58,7 @@ private:
     AnimatedTextInt& Counter() {
         if (!_counter) {
             _counter.emplace(Target(), AnimatedTextInt::Settings{Duration, Delay, ScaleMultiplier},
-                             [this](int value) { Base::PropertyUpdated(value); });
+                             [this](int value) { Set(Fill(value)); });
         }
         return *_counter;
     }
