@@ -39,7 +39,8 @@ struct PauseMenuState {
 };
 
 struct PerformanceEndBookendState {
-    int PerformanceId = 0;
+    /// A real concert, so that the form can be opened on its own.
+    int PerformanceId = 1;
     RhythmGameResultSummary GameResult;
     std::optional<int> PrevHighScore;
     std::vector<BandMember> PerformerIdsAndRoles;
