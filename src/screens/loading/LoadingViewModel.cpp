@@ -13,7 +13,6 @@
 #include "backend/shop/StorePurchaseCmds.h"
 #include "backend/telemetry/SessionEvents.h"
 #include "concert/launch/LaunchCmds.h"
-#include "model/user/Tutorial.h"
 #include "core/services/IFacebookPlugin.h"
 #include "core/services/IGooglePlayPlugin.h"
 #include "model/client/GetInventoryCmd.h"

@@ -3,13 +3,13 @@
 #include "concert/launch/LaunchCmds.h"
 #include "concert/launch/LoadWorldMapCmd.h"
 #include "concert/scene/ConcertStates.h"
+#include "model/contracts/IAudioProducer.h"
 #include "model/data/StaticData.h"
 #include "model/user/BattleOfTheBands.h"
 #include "model/user/Inventory.h"
 #include "platform/base/ServiceContainer.h"
 #include "platform/scene/Prefab.h"
 #include "platform/scene/Resources.h"
-#include "model/contracts/IAudioProducer.h"
 
 namespace backline {
 namespace {
@@ -65,7 +65,8 @@ TEST_F(Launch, AConcertThatCannotBePlayedSaysWhyAndCostsNothing) {
         {1, {1, 9, 16, 999}, "999"},
     };
     for (const auto& [concert, band, reason] : cases)
-        EXPECT_THAT(ReportsOf<LoadPerformanceCmd>(concert, band), testing::AllOf(HasSubstr("error("), HasSubstr(reason)));
+        EXPECT_THAT(ReportsOf<LoadPerformanceCmd>(concert, band),
+                    testing::AllOf(HasSubstr("error("), HasSubstr(reason)));
 
     Settle();
     EXPECT_EQ(Energy(), energy);

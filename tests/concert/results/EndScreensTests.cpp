@@ -39,16 +39,17 @@ TEST_F(EndScreens, TagsAreEarnedByTheRun) {
         form->ActivateHighScoreTag();
         form->ActivateFullComboTag();
         form->ActivateFullPerfectTag();
-        EXPECT_EQ((std::array{form->ShowHighScoreTag.Value(), form->ShowFullComboTag.Value(), form->ShowFullPerfectTag.Value()}),
+        EXPECT_EQ((std::array{form->ShowHighScoreTag.Value(), form->ShowFullComboTag.Value(),
+                              form->ShowFullPerfectTag.Value()}),
                   tags);
     }
 }
 
 TEST_F(EndScreens, TheBandIsRankedAndAMissingRoleHidden) {
-    const auto form = Open<PerformanceEndBookendViewModel>(
-        {.PerformanceId = 1,
-         .GameResult = {.ScoreByPerformer = {{1, 100}, {9, 100}, {28, 50}}},
-         .PerformerIdsAndRoles = {{1, Vocals}, {9, Guitarist}, {28, Bassist}}});
+    const auto form =
+        Open<PerformanceEndBookendViewModel>({.PerformanceId = 1,
+                                              .GameResult = {.ScoreByPerformer = {{1, 100}, {9, 100}, {28, 50}}},
+                                              .PerformerIdsAndRoles = {{1, Vocals}, {9, Guitarist}, {28, Bassist}}});
 
     EXPECT_EQ((std::array{form->SingerColor.Value(), form->GuitaristColor.Value(), form->BassistColor.Value()}),
               (std::array{2, 2, 1}));

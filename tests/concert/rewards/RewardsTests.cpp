@@ -26,7 +26,9 @@ std::vector<std::string> NamesOf(const std::vector<RewardData>& records) {
 TEST_F(Rewards, EverythingThatCanBeWonHasItsTooltip) {
     const StaticData& data = StaticData::Instance();
     std::vector<RewardedItem> all{{.Type = ItemType::Unity}, {.Type = ItemType::Gem}, {.Type = ItemType::Energy}};
-    const auto add = [&](ItemType type, std::string id) { all.push_back({.Type = type, .PlayFabItemId = std::move(id)}); };
+    const auto add = [&](ItemType type, std::string id) {
+        all.push_back({.Type = type, .PlayFabItemId = std::move(id)});
+    };
     for (const auto& performer : data.Performers)
         add(ItemType::Performer, fmt::format("performer_{}", performer.Id));
     for (const auto& song : data.SongsRhythm)
@@ -47,14 +49,16 @@ TEST_F(Rewards, EverythingThatCanBeWonHasItsTooltip) {
 }
 
 TEST_F(Rewards, AnUnknownRewardIsAPlaceholderAndSparesTheOthers) {
-    const auto records = RewardsHelper::ToFinalViewModel({{.Type = ItemType::Performer, .PlayFabItemId = "performer_99"},
-                                                          {.Type = ItemType::Song, .PlayFabItemId = "song"},
-                                                          {.Type = ItemType::PerformerShard, .PlayFabItemId = "shard_kazoo"},
-                                                          {.Type = ItemType::GachaTicket, .PlayFabItemId = "ticket_bus"},
-                                                          {.Type = ItemType{42}},
-                                                          {.Type = ItemType::Gem, .Amount = 5}});
+    const auto records =
+        RewardsHelper::ToFinalViewModel({{.Type = ItemType::Performer, .PlayFabItemId = "performer_99"},
+                                         {.Type = ItemType::Song, .PlayFabItemId = "song"},
+                                         {.Type = ItemType::PerformerShard, .PlayFabItemId = "shard_kazoo"},
+                                         {.Type = ItemType::GachaTicket, .PlayFabItemId = "ticket_bus"},
+                                         {.Type = ItemType{42}},
+                                         {.Type = ItemType::Gem, .Amount = 5}});
 
-    EXPECT_THAT(NamesOf(records), ElementsAre("A surprise", "A surprise", "A surprise", "A surprise", "A surprise", "Gems"));
+    EXPECT_THAT(NamesOf(records),
+                ElementsAre("A surprise", "A surprise", "A surprise", "A surprise", "A surprise", "Gems"));
     EXPECT_EQ(Logs.Errors.size(), 5u);
 }
 
