@@ -1,6 +1,7 @@
 #include "platform/canvas/pointer/HitTest.h"
 
 #include "platform/canvas/Canvas.h"
+#include "platform/canvas/layout/LayoutGroups.h"
 
 namespace backline {
 namespace {
@@ -18,7 +19,11 @@ bool Covers(const LayoutRect& rect, glm::vec2 pixel) {
 Object* HitTree(LayoutRect& rect, glm::vec2 pixel) {
     if (IsUntouchable(rect) || (rect.Clip && !Covers(rect, pixel)))
         return nullptr;
+    // A grid can be long, so its cells are not searched for parts that hang over their edges.
+    const bool isGrid = rect.Owner().Get<Grid>() != nullptr;
     for (LayoutRect* child : std::views::reverse(rect.ChildRects())) {
+        if (isGrid && !Covers(*child, pixel))
+            continue;
         if (Object* hit = Canvas::StandsApart(child->Owner()) ? nullptr : HitTree(*child, pixel))
             return hit;
     }
