@@ -44,7 +44,7 @@ for file in $files; do
                 cmp "$data/$file" "$work/damaged"
                 ;;
             *)
-                play <<<$'allow-error .\nwait OpenSettingMenuPopup\ndebug RhythmGamePerformanceId 1\ndebug GoToRhythmGame\nperform for 1'
+                play <<<$'allow-error .\nwait OpenSettingMenuPopup\nwait-gone Curtain\ndebug RhythmGamePerformanceId 1\ndebug GoToRhythmGame\nperform for 1'
                 ;;
         esac
     done
