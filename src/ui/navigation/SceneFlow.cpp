@@ -40,6 +40,7 @@ void SceneFlow::TransitTo(GameScene gameScene, std::any state) {
         return DeactivateFade();
     }
     _transitInProgress = true;
+    _sceneIsDue = true;
     // A load that is still under way must not lift the curtain of this change.
     _loading.Dispose();
     if (gameScene != GameScene::Loading)
@@ -53,10 +54,14 @@ void SceneFlow::LoadStartingScene(LoginMethod loginMethod) {
 }
 
 void SceneFlow::ActivateFade() {
+    if (_sceneIsDue)
+        return;
     FadeCurtain(true).OnComplete([this] { LoadingText->SetActive(true); });
 }
 
 void SceneFlow::DeactivateFade() {
+    if (_sceneIsDue)
+        return;
     LoadingText->SetActive(false);
     FadeCurtain(false).OnComplete([this] {
         _transitInProgress = false;
@@ -87,6 +92,7 @@ void SceneFlow::Load(GameScene gameScene, std::any state) {
     _forms->CloseAll();
     LoadingText->SetActive(true);
     _loading = Scenes::LoadAsync(EnumName(gameScene))->Done.Subscribe([this, gameScene, state = std::move(state)] {
+        _sceneIsDue = false;
         InjectState(state);
         if (gameScene != GameScene::Hub && gameScene != GameScene::WorldMap)
             DeactivateFade();

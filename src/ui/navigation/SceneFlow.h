@@ -50,6 +50,8 @@ private:
     Tween _spinnerTransition;
     Subscription _loading;
     bool _transitInProgress = false;
+    /// Until the next scene is there, the curtain is the change's: a late word from the old scene would cancel it.
+    bool _sceneIsDue = false;
 };
 
 } // namespace backline
