@@ -19,7 +19,7 @@ int DealTypeOf(ItemType onlyReward) {
 
 } // namespace
 
-BACKLINE_MEMBERS(DealViewModel, Price, PackageName, Rewards, DealType, Buy);
+BACKLINE_MEMBERS(DealViewModel, Price, PackageName, Rewards, DealType, ImageIndex, Buy);
 
 DealDetails DealDetails::Of(const StoreDeal& deal, const InventoryReadWrapper& inventory) {
     const std::string& itemId = deal.Item.ItemId;
@@ -52,6 +52,7 @@ void DealViewModel::Set(const StoreDeal& deal, PurchasesInProgress inProgress) {
     _inProgress = std::move(inProgress);
     Price.Set(details.Price);
     DealType.Set(details.DealType);
+    ImageIndex.Set(deal.CustomData.ImageIndex);
     Rewards.Set(details.Contents);
     PackageName.SetLocalizedOrTitle(details.DisplayName);
 }

@@ -34,6 +34,8 @@ public:
     ObservableList<RewardViewModel> Rewards;
     /// Of a deal with a single reward: energy 0, gems 1, coins 2, tickets 3.
     IntProperty DealType;
+    /// Picks the picture of a special deal.
+    IntProperty ImageIndex;
 
     void Set(const StoreDeal& deal, PurchasesInProgress inProgress);
     void Buy();

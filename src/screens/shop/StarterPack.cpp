@@ -15,8 +15,9 @@ constexpr Logger Log{"StarterPack"};
 bool starterPackWasShown = false;
 
 bool WouldInterrupt(const TutorialReadWrapper& tutorials) {
-    const auto isArmed = [&](TutorialName tutorial) { return tutorials.IsArmed(tutorial); };
-    return std::ranges::any_of(TutorialReadWrapper::ListOfAllTutorials, isArmed) ||
+    // The gacha's tutorial waits in the gacha store, which a player may never enter.
+    const auto isDue = [&](TutorialName name) { return name != TutorialName::Gacha && tutorials.IsArmed(name); };
+    return std::ranges::any_of(TutorialReadWrapper::ListOfAllTutorials, isDue) ||
            Resolve<ISceneFlow>().TransitInProgress() || !Resolve<IForms>().AllFormsClosed() ||
            !Resolve<IPopups>().AllPopupsClosed() || !Resolve<IErrors>().AllErrorsClosed() ||
            !Resolve<IMultiCharacterDialogs>().AllDialogsClosed();

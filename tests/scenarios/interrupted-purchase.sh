@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# A purchase that is paid for while the server is away arrives at the next start, and never a second time.
+source "$(dirname "$0")/common.bash"
+
+start_server
+: >"$log"
+{
+    printf '%s\n' "include $playthroughs/start.steps" "tap SpecialDeal/Buy" "wait PurchaseSheet" "stats"
+    timeout 600 sed -n '/^{"frames"/q' < <(tail -n +1 -f --pid $$ "$log")
+    kill "$server"
+    timeout 60 tail -f -s 0.05 --pid "$server" /dev/null
+    printf '%s\n' "allow-error ." "tap PurchaseSheet/Buy" "wait-log Cannot grant the purchase"
+} | play --backend "$backend" --scene BankForm
+wait "$server" || true
+
+pending=$(find "$data" -name pending-purchases.json)
+cp "$pending" "$work/receipt"
+start_server "${backend##*:}"
+
+expect_one_pack() {
+    play --backend "$backend" --scene BankForm <<'SCRIPT'
+wait BankForm
+run 3
+expect-text BankForm/ResourceBar/Gems/Value ^450$
+SCRIPT
+    ! grep -q pack_headliner "$pending" || fail "the purchase is still pending"
+}
+
+expect_one_pack
+# As if the game had ended after the grant, before the store heard of it.
+cp "$work/receipt" "$pending"
+expect_one_pack
