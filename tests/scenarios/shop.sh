@@ -21,6 +21,6 @@ debug MarkALLTutorialsAsComplete
 run 1
 SCRIPT
 
-for script in bank starter-pack gacha daily-chest; do
+for script in bank gacha starter-pack daily-chest; do
     visit <<<"include $playthroughs/$script.steps"
 done
