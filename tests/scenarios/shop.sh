@@ -15,12 +15,7 @@ visit() {
     [[ $(balances) == "$before" ]] || fail "a restart changed the balances from: $before"
 }
 
-play --scene Hub <<SCRIPT
-include $playthroughs/start.steps
-debug MarkALLTutorialsAsComplete
-run 1
-SCRIPT
-
+stocked_player
 for script in bank gacha starter-pack daily-chest; do
     visit <<<"include $playthroughs/$script.steps"
 done

@@ -1,5 +1,6 @@
 #include "model/rules/ItemIds.h"
 #include "packer/data/DataBuild.h"
+#include "platform/sdk/RewardedAds.h"
 #include "server/player/Holdings.h"
 
 namespace backline::data {
@@ -182,6 +183,8 @@ void ReadShop(DataBuild& build, const Entry& root) {
         const auto name = entry.Get("name");
         const Contents reward = build.ReadContents(entry, "holds");
         CheckEnergyFills(build, entry, reward);
+        entry.Check(entry.Count("viewsPerDay") >= sdk::RewardedAds::DailyCap,
+                    "the server must pay for every video that the ad network shows in a day");
         build.Data.AdPlacements.push_back(
             {name, entry.Count("viewsPerDay"), build.AddContainer(entry, "ad_" + name, reward)});
     }

@@ -21,7 +21,7 @@ struct AdInfo {
 /// An ad network with one video at a time, which it takes a moment to load, and a daily cap on each placement.
 class RewardedAds {
 public:
-    static constexpr int DailyCap = 10;
+    static constexpr int DailyCap = 5;
     static constexpr double LoadSeconds = 0.5;
 
     static RewardedAds& Instance();
