@@ -119,8 +119,9 @@ void HubViewModel::Subscribe(const UserReadGuard& user) {
     Subscriber.Enable(user.Billing().ObserveProperties());
     Subscriber.Enable(user.Collectables().BreadcrumbUpdated);
     // The starter pack's offer waits for the hub to be uncovered.
-    for (const Event<>* closed : {&Resolve<IForms>().FormClosedEvent, &Resolve<IPopups>().PopupClosedEvent,
-                                  &Resolve<IMultiCharacterDialogs>().DialogClosedEvent})
+    for (const Event<>* closed :
+         {&Resolve<IForms>().FormClosedEvent, &Resolve<IPopups>().PopupClosedEvent,
+          &Resolve<IErrors>().ErrorClosedEvent, &Resolve<IMultiCharacterDialogs>().DialogClosedEvent})
         Disposable += closed->Subscribe([this] { MarkAsDirty(); });
 }
 
