@@ -84,7 +84,7 @@ void BandLoadoutViewModel::Refresh(const UserReadGuard& user) {
     }
     UpdatePower();
     if (_editedSlot)
-        FillReplacementList();
+        FillReplacementList(user);
 }
 
 void BandLoadoutViewModel::ReadConcert(const UserReadGuard& user) {
@@ -154,11 +154,10 @@ void BandLoadoutViewModel::OpenBandEdit(SelectedGenreByPreformer slot) {
     PerformerEditOverlayEnabled.Set(true);
     for (int i = 0; i < Performers.Count(); ++i)
         Performers[i]->SetEditingMode(i == index ? EditingMode::Selected : EditingMode::NotSelected);
-    FillReplacementList();
+    FillReplacementList(AppModel::ReadUser());
 }
 
-void BandLoadoutViewModel::FillReplacementList() {
-    const auto user = AppModel::ReadUser();
+void BandLoadoutViewModel::FillReplacementList(const UserReadGuard& user) {
     const CharacterRole role = _band[*_editedSlot]->Role();
     const auto choose = Guard([this](const PerformerPtr& performer) { OnCollectionPerformerSelected(performer); });
 
@@ -201,7 +200,7 @@ void BandLoadoutViewModel::PerformersFilterChanged(GenreChoice filteringMethod) 
     _filter = filteringMethod;
     Resolve<ILocalSettings>().SetBandEditFilteringMethod(_filter);
     if (_editedSlot)
-        FillReplacementList();
+        FillReplacementList(AppModel::ReadUser());
 }
 
 void BandLoadoutViewModel::PerformerProfileOpen() {

@@ -59,7 +59,7 @@ private:
 
     BandLoadoutPerformerEditViewModel::Data SlotData(const UserReadGuard& user, const PerformerPtr& performer);
     void ShowSelectedPerformer();
-    void FillReplacementList();
+    void FillReplacementList(const UserReadGuard& user);
     void UpdatePower();
 
     bool CheckCost() const;

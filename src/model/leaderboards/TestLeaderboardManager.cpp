@@ -18,10 +18,9 @@ std::vector<LeaderboardEntry> GenerateRivals() {
     Random& random = Random::Shared();
     std::vector<LeaderboardEntry> rivals;
     for (int i = 0; i < TestLeaderboardManager::TotalEntries; ++i) {
-        const int score = random.Range(0, TestLeaderboardManager::MaxScore + 1);
-        rivals.push_back(MakeEntry(fmt::format("{:X}", random()), score));
+        // The scores by which the backend pays the prizes, so that the tier on the screen is the tier that is won.
+        rivals.push_back(MakeEntry(fmt::format("{:X}", random()), Rivals::ScoreAt(i)));
     }
-    std::ranges::stable_sort(rivals, std::greater(), &LeaderboardEntry::Score);
     return rivals;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/leaderboards/ILeaderboardManager.h"
+#include "model/leaderboards/Rivals.h"
 
 #include <map>
 #include <optional>
@@ -10,8 +11,7 @@ namespace backline {
 /// Leaderboards of generated rivals, among whom the player stands with the saved battle score. Answers inside the call.
 class TestLeaderboardManager : public ILeaderboardManager {
 public:
-    static constexpr int TotalEntries = 2000;
-    static constexpr int MaxScore = 10'000;
+    static constexpr int TotalEntries = Rivals::Count;
 
     /// A player who is not on the board gets one row, at position 0 with no score.
     void GetLeaderboardAroundPlayer(const std::string& leaderboardId, int maxEntries, const std::string& playerId,

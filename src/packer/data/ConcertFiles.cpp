@@ -2,7 +2,7 @@
 #include "model/rules/CollectableRules.h"
 #include "packer/data/DataBuild.h"
 #include "platform/base/Files.h"
-#include "server/battles/Rivals.h"
+#include "model/leaderboards/Rivals.h"
 
 #include <cmath>
 
@@ -220,7 +220,7 @@ BattleOfTheBandsScoringData ReadTiers(DataBuild& build, const Entry& root) {
         entry.Check(ranks.size() == prizes.size(), "only the last tier is without 'through'");
         if (entry.Has("through")) {
             ranks.push_back(entry.Count("through"));
-            entry.Check(ranks.front() > 0 && Rises(ranks) && ranks.back() <= server::Rivals::Count,
+            entry.Check(ranks.front() > 0 && Rises(ranks) && ranks.back() <= Rivals::Count,
                         "the ranks must rise, within the board");
         }
         const auto id = fmt::format("battle_tier_{}", prizes.size() + 1);

@@ -1,6 +1,6 @@
 #include "server/battles/BattleEvents.h"
 
-#include "server/battles/Rivals.h"
+#include "model/leaderboards/Rivals.h"
 
 namespace backline::server {
 

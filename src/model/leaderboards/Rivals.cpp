@@ -1,9 +1,9 @@
-#include "server/battles/Rivals.h"
+#include "model/leaderboards/Rivals.h"
 
 #include <algorithm>
 #include <ranges>
 
-namespace backline::server {
+namespace backline {
 
 int Rivals::ScoreAt(int position) {
     return TopScore * (Count - 1 - position) / (Count - 1);
@@ -20,4 +20,4 @@ std::size_t Rivals::TierOf(const BattleOfTheBandsScoringData& battle, int score)
     return std::ranges::count_if(battle.RewardTierThresholds, [rank](int lastRank) { return lastRank < rank; });
 }
 
-} // namespace backline::server
+} // namespace backline

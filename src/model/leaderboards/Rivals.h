@@ -4,7 +4,7 @@
 
 /// The board on which every player is ranked: made-up bands whose scores are spread evenly from the top to 0.
 /// Positions count from 0, and a player stands behind the rivals of the same score.
-namespace backline::server::Rivals {
+namespace backline::Rivals {
 
 inline constexpr int Count = 2000;
 inline constexpr int TopScore = 10'000;
@@ -14,4 +14,4 @@ int PositionOf(int score);
 /// The index of the reward tier that the score reaches; 0 is the best.
 std::size_t TierOf(const BattleOfTheBandsScoringData& battle, int score);
 
-} // namespace backline::server::Rivals
+} // namespace backline::Rivals
