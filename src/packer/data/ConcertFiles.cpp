@@ -1,8 +1,8 @@
 #include "concert/level/MetreHelpers.h"
+#include "model/leaderboards/Rivals.h"
 #include "model/rules/CollectableRules.h"
 #include "packer/data/DataBuild.h"
 #include "platform/base/Files.h"
-#include "model/leaderboards/Rivals.h"
 
 #include <cmath>
 

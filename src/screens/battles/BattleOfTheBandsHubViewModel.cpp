@@ -151,7 +151,8 @@ void BattleOfTheBandsHubViewModel::LoadTierScores() {
 
     const auto success = Guard([this, battleId](const Entries& entries) {
         if (!entries.empty())
-            AppModel::WriteUser().BattleOfTheBands().CacheRewardTierInfo(battleId, entries[0].Position, entries[0].Score);
+            AppModel::WriteUser().BattleOfTheBands().CacheRewardTierInfo(battleId, entries[0].Position,
+                                                                         entries[0].Score);
         CountLoaded(1);
     });
     const auto fail = Guard([this](const std::string&) { CountLoaded(1); });

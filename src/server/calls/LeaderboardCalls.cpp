@@ -1,5 +1,5 @@
-#include "platform/base/Crypto.h"
 #include "model/leaderboards/Rivals.h"
+#include "platform/base/Crypto.h"
 #include "server/calls/Call.h"
 
 namespace backline::server {

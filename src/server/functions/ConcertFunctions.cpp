@@ -1,7 +1,7 @@
+#include "model/leaderboards/Rivals.h"
 #include "model/rules/ItemIds.h"
 #include "model/rules/PerformanceProgressHelper.h"
 #include "server/battles/BattleEvents.h"
-#include "model/leaderboards/Rivals.h"
 #include "server/functions/Functions.h"
 
 namespace backline::server {

@@ -66,7 +66,8 @@ TEST_F(BattleHub, ALateScoreReachesTheCardAndTheTiers) {
     std::vector<std::pair<std::string, bool>> tiers;
     for (const auto& tier : Hub->RewardTierList.ToVector())
         tiers.emplace_back(tier->TierInfo.Value(), tier->IsPlayerTier.Value());
-    EXPECT_EQ(tiers, (decltype(tiers){{"1 to 1", false}, {"2 to 10", true}, {"11 to 100", false}, {"101 to ---", false}}));
+    EXPECT_EQ(tiers,
+              (decltype(tiers){{"1 to 1", false}, {"2 to 10", true}, {"11 to 100", false}, {"101 to ---", false}}));
     EXPECT_EQ(Hub->RewardTierList[1]->RewardTierScore.Value(), 1200);
 }
 
