@@ -1,4 +1,5 @@
 #include "app/Game.h"
+#include "tools/editor/EditorSettings.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
         return program.exit(outcome) == 0 ? 0 : BadUsage;
     }
     options.DataDirectory = dataDirectory;
+    backline::editor::EditorHost::Instance() = {.ProjectFolder = BACKLINE_SOURCES, .ListenAddress = "0.0.0.0"};
 
     try {
         backline::Game(options).Run();

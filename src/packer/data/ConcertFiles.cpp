@@ -78,9 +78,9 @@ public:
         }
     }
 
-    void ReadFlashback(const Entry& entry) {
+    void ReadFreeConcert(const Entry& entry, const std::string& nameKey) {
         PerformanceDescription concert = ReadConcert(entry, entry);
-        concert.LocalizationNameKey = _build.TextKey(entry, "Concert_Flashback_Name");
+        concert.LocalizationNameKey = _build.TextKey(entry, nameKey);
         concert.EnergyCost = 0;
         concert.HardCurrencyRetryCost = 0;
         _data.Performances.push_back(std::move(concert));
@@ -236,7 +236,8 @@ void ReadCampaign(DataBuild& build, const Entry& root) {
     CampaignReader reader(build, root);
     for (const Entry& city : root.Children("City"))
         reader.ReadCity(city);
-    reader.ReadFlashback(root.Child("Flashback"));
+    reader.ReadFreeConcert(root.Child("Flashback"), "Concert_Flashback_Name");
+    reader.ReadFreeConcert(root.Child("Rehearsal"), "Concert_Rehearsal_Name");
 
     // The game knows these by number.
     build.Refer(root, "city", 1);

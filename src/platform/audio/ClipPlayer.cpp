@@ -50,8 +50,8 @@ Clip Clip::Decode(Media media) {
 
 Clip Clip::Load(const std::filesystem::path& file) {
     std::string bytes = ReadFile(file);
-    Clip clip = file.extension() == ".pck" ? MixFirstEvent(SoundPackage::Read(std::move(bytes)))
-                                           : Decode(Media::Own(std::move(bytes)));
+    const bool isPackage = file.extension() == ".pck" || file.filename().string().ends_with("_pck.bytes");
+    Clip clip = isPackage ? MixFirstEvent(SoundPackage::Read(std::move(bytes))) : Decode(Media::Own(std::move(bytes)));
     clip.Name = file.stem();
     return clip;
 }
