@@ -2,7 +2,7 @@
 
 #include "concert/level/MetreHelpers.h"
 #include "model/data/StaticData.h"
-#include "model/user/AppModel.h"
+#include "model/user/Inventory.h"
 #include "tools/editor/TempoHelpers.h"
 #include "tools/editor/files/EditableLevel.h"
 
