@@ -19,6 +19,7 @@
 #include "tools/debug/options/ServiceTests.h"
 #include "tools/debug/options/StoryCheats.h"
 #include "tools/debug/options/WorldCheats.h"
+#include "tools/editor/link/EditorLinkOptions.h"
 
 namespace backline::DevMenuSrOptions {
 namespace {
@@ -86,7 +87,10 @@ void ListDeviceAndConcert() {
         .Option("OverrideVramSize", Field(&DeviceTools::OverrideVramSize))
         .Button("OverrideDeviceSpecs", Call(&DeviceTools::OverrideDeviceSpecs))
         .Button("LogSystemInfo", DeviceTools::LogSystemInfo);
-    Category("LevelEditor");
+    Category("LevelEditor")
+        .Option("EditorIpAddress", Field(&editor::EditorLinkOptions::EditorIpAddress))
+        .Button("ConnectToEditor", Call(&editor::EditorLinkOptions::ConnectToEditor))
+        .Button("Disconnect", Call(&editor::EditorLinkOptions::Disconnect));
     Category("Rhythm game data")
         .Option("TimeToCrossTheLane", Field(&ConcertCheats::TimeToCrossTheLane))
         .Option("RhythmGamePerformanceId", Field(&ConcertCheats::RhythmGamePerformanceId))

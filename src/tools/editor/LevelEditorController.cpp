@@ -87,6 +87,8 @@ std::shared_ptr<LevelEditorData> LevelEditorController::NewData() const {
     data->DisplaySettings = DisplaySettings;
     data->LoadSettings = LoadSettings;
     data->UserSettings = UserSettings::Load();
+    // At 0 the area brush would seem to be broken.
+    data->State.BrushData.EraseBeats = 1;
     data->SetLevelAndClearUndo(NewLevel());
     data->State.SavedLevel = data->Level();
     return data;

@@ -12,6 +12,8 @@ namespace fs = std::filesystem;
 
 /// What is left out of a larger folder can still be typed.
 constexpr std::size_t MostRows = 300;
+/// It lies among the built charts, and is no level.
+constexpr std::string_view BundleSettingsFile = "bundle.json";
 
 bool Is(const fs::path& path, fs::file_type type) {
     std::error_code unreadable;
@@ -106,7 +108,7 @@ std::vector<FileEntry> FilePicker::EntriesOf(const FilePlace& place) const {
     std::error_code unreadable;
     for (fs::directory_iterator file(place.Folder, unreadable); file != end(file); file.increment(unreadable)) {
         const std::string name = file->path().filename();
-        if (name.starts_with('.'))
+        if (name.starts_with('.') || name == BundleSettingsFile)
             continue;
         if (Is(*file, fs::file_type::directory))
             entries.push_back({.Name = name, .Path = *file, .IsFolder = true});

@@ -66,10 +66,13 @@ class BarsController : public EditorPanel {
         const RhythmGameLevelInfo& level = _data->Level();
         const int count = static_cast<int>(level.Lanes.size());
         _lanes.SetRentedCount(count, [&](LaneController& lane, int index) { lane.Initialize(_data, index); });
+        _laneLabels.SetRentedCount(count, [](Text& label, int index) { label.SetValue(std::to_string(index + 1)); });
         for (int index = 0; index < count; ++index) {
             LaneController& lane = *_lanes.Rented()[index];
-            lane.Owner().SetActive(IsLaneShown(index, level.Difficulty));
-            if (lane.Owner().IsActiveSelf())
+            const bool isShown = IsLaneShown(index, level.Difficulty);
+            lane.Owner().SetActive(isShown);
+            _laneLabels.Rented()[index]->Owner().SetActive(isShown);
+            if (isShown)
                 lane.Redraw();
         }
     }
@@ -99,10 +102,11 @@ class BarsController : public EditorPanel {
     }
 
     ComponentPool<LaneController> _lanes;
+    ComponentPool<Text> _laneLabels;
     ComponentPool<BeatSeparator> _beatSeparators;
     ComponentPool<LayoutRect> _halfBeatSeparators;
     ComponentPool<Text> _rowLabels;
 };
-BACKLINE_MEMBERS(BarsController, _lanes, _beatSeparators, _halfBeatSeparators, _rowLabels);
+BACKLINE_MEMBERS(BarsController, _lanes, _laneLabels, _beatSeparators, _halfBeatSeparators, _rowLabels);
 
 } // namespace backline::editor

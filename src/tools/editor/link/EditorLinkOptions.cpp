@@ -1,7 +1,6 @@
 #include "tools/editor/link/EditorLinkOptions.h"
 
 #include "concert/launch/LaunchCmds.h"
-#include "model/data/StaticData.h"
 #include "platform/base/Json.h"
 #include "platform/base/Log.h"
 #include "platform/sdk/debug/DebugOptions.h"
@@ -40,13 +39,6 @@ RhythmGameStartInfo ParseStartInfo(const std::string& text) {
     auto startInfo = FromJson<RhythmGameStartInfo>(FirstJsonValue(text));
     RequirePlayable(startInfo);
     return startInfo;
-}
-
-void EditorLinkOptions::Register() {
-    DebugOptions::Category("LevelEditor")
-        .Option("EditorIpAddress", EditorIpAddress)
-        .Button("ConnectToEditor", [this] { ConnectToEditor(); })
-        .Button("Disconnect", [this] { Disconnect(); });
 }
 
 void EditorLinkOptions::ConnectToEditor() {

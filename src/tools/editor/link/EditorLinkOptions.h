@@ -18,8 +18,6 @@ class EditorLinkOptions {
 public:
     std::string EditorIpAddress = "127.0.0.1";
 
-    /// It must then live as long as the process.
-    void Register();
     void ConnectToEditor();
     void Disconnect();
 
