@@ -45,7 +45,8 @@ void MetreData::OnJsonRead() {
     if (!BeatTimes)
         return;
     std::ranges::sort(*BeatTimes);
-    BeatTimes->erase(std::ranges::unique(*BeatTimes).begin(), BeatTimes->end());
+    // Not ranges::unique, which the fuzzer's Clang 14 cannot compile.
+    BeatTimes->erase(std::unique(BeatTimes->begin(), BeatTimes->end()), BeatTimes->end());
 }
 
 RhythmGameLevelInfo RhythmGameLevelInfo::New(int laneCount) {

@@ -65,6 +65,8 @@ void RhythmGameViewModel::Initialize(const UserReadGuard& user) {
         _prevHighScore = best->second;
     VenueId.Set(VenueOf(start));
 
+    for (const auto& tutorial : {FlashbackConcertTutorial, FirstConcertTutorial, FlickGestureTutorial})
+        tutorial->IsDormant = start.ReturnScene.has_value();
     const auto isArmed = [&](TutorialName tutorial) { return !start.ReturnScene && user.Tutorial().IsArmed(tutorial); };
     _isFlashbackTutorial = isArmed(TutorialName::Flashback);
     _isFirstConcertTutorial = isArmed(TutorialName::FirstConcert);

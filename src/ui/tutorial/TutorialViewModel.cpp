@@ -27,7 +27,7 @@ void TutorialViewModel::Subscribe(const UserReadGuard& user) {
 }
 
 void TutorialViewModel::Refresh(const UserReadGuard& user) {
-    if (!TutorialName.Value().empty() && user.Tutorial().IsArmed(Tutorial()))
+    if (!IsDormant && !TutorialName.Value().empty() && user.Tutorial().IsArmed(Tutorial()))
         CurrentStep.Set(user.Tutorial().GetCurrentStep(Tutorial()));
 }
 

@@ -19,6 +19,9 @@ public:
     /// The next step to do; -1 until the tutorial is known and armed.
     IntProperty CurrentStep{-1};
 
+    /// Reports no step even while its tutorial is armed, for a screen that is opened outside the story.
+    bool IsDormant = false;
+
     void SetTutorialName(const std::string& name);
     void MarkCurrentStepAsCompleted();
     void MarkTutorialAsCompleted();

@@ -1,4 +1,5 @@
 #include "model/data/StaticData.h"
+#include "model/user/AppModel.h"
 #include "platform/base/Json.h"
 #include "tools/editor/EditorFixture.h"
 #include "tools/editor/StartInfo.h"
@@ -19,6 +20,7 @@ using ReceivedRecord = EditorFixture;
 
 TEST_F(ReceivedRecord, IsPlayedOnlyWhenThisGameCanPlayIt) {
     using enum RhythmGameGesture;
+    AppModel::Initialize();
     StaticData tables;
     tables.SongsRhythm = {{.Id = 3}};
     tables.Performers = {{.Id = 7}};
