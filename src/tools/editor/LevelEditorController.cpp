@@ -51,14 +51,14 @@ std::string NameOf(const fs::path& file) {
 
 BACKLINE_MEMBERS(LevelEditorController, DisplaySettings, LoadSettings, New, Undo, Redo, Load, Save, SaveAs, LoadMusic,
                  LoadMidi, Export, ExportAll, Play, PlayOnDevice, _picker, _status, _undoButton, _redoButton,
-                 _unsavedLook, _connectedLook);
+                 _untitledLook, _unsavedLook, _connectedLook);
 
 void LevelEditorController::Start() {
     _data = std::exchange(Global<Intermission>().Data, nullptr);
     if (!_data)
         _data = NewData();
     BindDataToUserPrefs();
-    Own(_data->OnChange().Subscribe([this](Unit) { ShowHistory(); }));
+    Own(_data->OnChange().Subscribe([this](Unit) { ShowDocument(); }));
     for (auto* component : Owner().GetAllInChildren<ILevelEditorComponent>(Search::IncludeInactive))
         component->Initialize(_data);
     _server.emplace().Initialize(EditorHost::Instance().ListenAddress);
@@ -110,9 +110,10 @@ void LevelEditorController::StoreUserSettings() {
         _storedSettings.Store();
 }
 
-void LevelEditorController::ShowHistory() {
+void LevelEditorController::ShowDocument() {
     _undoButton->SetInteractable(_data->CanUndo());
     _redoButton->SetInteractable(_data->CanRedo());
+    _untitledLook->SetActive(_data->State.LevelFilePath.empty());
     _unsavedLook->SetActive(_data->Level() != _data->State.SavedLevel);
 }
 
@@ -204,7 +205,8 @@ void LevelEditorController::ExportAll() {
         return Attempt("export " + NameOf(file), [&] { LevelFiles::ExportFile(LoadSettings, file); });
     });
     if (exported == std::ssize(files))
-        _status->Say(fmt::format("Levels exported to {}: {}", host.Resolve(LoadSettings.ExportFolder).string(), exported));
+        _status->Say(
+            fmt::format("Levels exported to {}: {}", host.Resolve(LoadSettings.ExportFolder).string(), exported));
 }
 
 void LevelEditorController::Play() {
@@ -233,7 +235,8 @@ void LevelEditorController::PlayOnDevice() {
         else if (_server->Connected())
             _status->Warn("The level is too large to send.");
         else
-            _status->Warn(fmt::format("No device is connected. This machine is {}.", fmt::join(LocalAddresses(), " or ")));
+            _status->Warn(
+                fmt::format("No device is connected. This machine is {}.", fmt::join(LocalAddresses(), " or ")));
     });
 }
 

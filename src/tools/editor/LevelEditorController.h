@@ -42,7 +42,7 @@ private:
     RhythmGameLevelInfo NewLevel() const;
     void BindDataToUserPrefs();
     void StoreUserSettings();
-    void ShowHistory();
+    void ShowDocument();
 
     /// Runs `action` on the file that the designer picks.
     void Pick(FileRequest request, FileAction action);
@@ -58,6 +58,7 @@ private:
     Handle<StatusBar> _status;
     Handle<Button> _undoButton;
     Handle<Button> _redoButton;
+    Handle<Object> _untitledLook;
     Handle<Object> _unsavedLook;
     Handle<Object> _connectedLook;
 

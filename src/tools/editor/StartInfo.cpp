@@ -33,7 +33,8 @@ RhythmGameStartInfo GetStartInfo(const LevelEditorData& data) {
         .SongId = data.Level().SongId,
         .LevelInfo = data.Level(),
         .Performers = InventoryReadWrapper::GetDefaultPerformers(),
-        .GestureWeights = std::map<RhythmGameGesture, float>(tables.GestureWeights.begin(), tables.GestureWeights.end()),
+        .GestureWeights =
+            std::map<RhythmGameGesture, float>(tables.GestureWeights.begin(), tables.GestureWeights.end()),
         .BeatIndex = TempoHelpers::CurrentBeatIndex(data),
         .TimeToCross = performance.FretTime,
     };

@@ -112,7 +112,8 @@ TEST_F(Editing, TheGridFollowsTheTempo) {
 
 TEST(IntegerInput, IsClampedOrRefused) {
     const std::pair<std::string_view, std::optional<int>> cases[] = {
-        {" +12 ", 12}, {"300", 250}, {"-4", 1}, {"", {}}, {"+-4", {}}, {"1.5", {}}, {"Variable", {}}, {"2147483648", {}},
+        {" +12 ", 12}, {"300", 250}, {"-4", 1},        {"", {}},
+        {"+-4", {}},   {"1.5", {}},  {"Variable", {}}, {"2147483648", {}},
     };
     for (const auto& [text, expected] : cases)
         EXPECT_EQ(LevelEditorHelpers::ParseAndClamp(text, 1, 250), expected) << text;

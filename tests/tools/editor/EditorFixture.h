@@ -15,7 +15,8 @@ protected:
         RhythmGameLevelInfo level = RhythmGameLevelInfo::New(6);
         level.Metre.Bpm = 120;
         Data.SetLevelAndClearUndo(MetreHelpers::Validate(level));
-        Data.State.Clip = std::make_shared<Clip>(Clip{.Channels = 1, .SampleRate = 10, .Samples = std::vector(100, 0.0f)});
+        Data.State.Clip =
+            std::make_shared<Clip>(Clip{.Channels = 1, .SampleRate = 10, .Samples = std::vector(100, 0.0f)});
     }
 
     void Click(Brush brush, MetreCoordinates cell, int lane = 0) {

@@ -47,8 +47,12 @@ TEST_F(EditorFiles, ALevelThatTheGridCannotShowIsRefused) {
     using Level = RhythmGameLevelInfo;
     const std::function<void(Level&)> damages[] = {
         [](Level& level) { level.Metre.BeatsPerBar = 0; },
-        [](Level& level) { level.Metre.BeatTimes = {0, 4}; },
-        [](Level& level) { level.Metre.BeatTimes = {-1'000'000'000'000, 0}; },
+        [](Level& level) {
+            level.Metre.BeatTimes = {0, 4};
+        },
+        [](Level& level) {
+            level.Metre.BeatTimes = {-1'000'000'000'000, 0};
+        },
         [](Level& level) { level.Lanes.resize(1000); },
         [](Level& level) { level.Lanes[1].Items.insert({.FlickDirection = GestureDirection{8}}); },
     };

@@ -3,6 +3,7 @@
 #include "platform/canvas/controls/Button.h"
 #include "platform/canvas/controls/InputField.h"
 #include "platform/canvas/controls/ScrollView.h"
+#include "platform/input/Input.h"
 #include "platform/scene/Prefab.h"
 
 namespace backline::editor {
@@ -68,10 +69,16 @@ void FilePicker::Open(FileRequest request) {
     const auto first = std::ranges::find_if(_request.Places, suits);
     _path->SetValue(_request.SaveName.value_or(""));
     Show(first == _request.Places.end() ? _request.Places.at(0) : *first);
+    // The path's field has the keyboard, and would keep the first Escape to itself.
+    _escape = Input::Edited().Subscribe([this](const InputEvent& event) {
+        if (const auto* key = std::get_if<KeyEvent>(&event); key && key->Code == Key::Escape)
+            Close();
+    });
     Opened.Invoke();
 }
 
 void FilePicker::Close() {
+    _escape.Dispose();
     _window->SetActive(false);
     Closed.Invoke();
 }

@@ -76,6 +76,7 @@ private:
     std::shared_ptr<Prefab> _rowTemplate;
 
     FileRequest _request;
+    Subscription _escape;
     std::filesystem::path _folder;
     std::filesystem::path _agreedToReplace;
 };

@@ -8,8 +8,10 @@ namespace backline::editor {
 namespace {
 
 /// Easy and Normal are played without the two middle lanes.
+constexpr std::array LanesToSkip{2, 3};
+
 bool IsLaneShown(int lane, PerformanceDifficulty difficulty) {
-    return difficulty == PerformanceDifficulty::Hard || (lane != 2 && lane != 3);
+    return difficulty == PerformanceDifficulty::Hard || std::ranges::count(LanesToSkip, lane) == 0;
 }
 
 /// Gives `show` an element for each of `count` indices from `first`, and hides those outside [0, `total`). An index
@@ -82,7 +84,8 @@ class BarsController : public EditorPanel {
         const int first = MetreCoordinates::FromPieceIndex(TempoHelpers::FirstShownPiece(*_data), piecesPerBeat).Beat;
         const int count = _data->DisplaySettings.RowsToShow() / piecesPerBeat + 2;
         const int total = TempoHelpers::TotalBeatCount(*_data);
-        ShowWindow(_beatSeparators, first, count, total, [&](BeatSeparator& line, int beat) { line.Show(*_data, beat); });
+        ShowWindow(_beatSeparators, first, count, total,
+                   [&](BeatSeparator& line, int beat) { line.Show(*_data, beat); });
 
         const int half = piecesPerBeat / 2;
         ShowWindow(_halfBeatSeparators, first, half > 0 ? count : 0, total, [&](LayoutRect& line, int beat) {

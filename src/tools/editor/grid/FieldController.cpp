@@ -17,7 +17,8 @@ std::shared_ptr<const Clip> MakeFretSound() {
     Clip sound{.Channels = 1};
     const auto rate = static_cast<float>(sound.SampleRate);
     for (float time = 0; time < seconds; time = static_cast<float>(sound.Samples.size()) / rate)
-        sound.Samples.push_back(0.8f * std::sin(2 * std::numbers::pi_v<float> * pitch * time) * std::exp(-decay * time));
+        sound.Samples.push_back(0.8f * std::sin(2 * std::numbers::pi_v<float> * pitch * time) *
+                                std::exp(-decay * time));
     return std::make_shared<Clip>(std::move(sound));
 }
 

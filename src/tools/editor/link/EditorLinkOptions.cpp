@@ -36,9 +36,11 @@ void PlayReceived(const std::string& text) {
 } // namespace
 
 RhythmGameStartInfo ParseStartInfo(const std::string& text) {
-    auto startInfo = FromJson<RhythmGameStartInfo>(FirstJsonValue(text));
-    RequirePlayable(startInfo);
-    return startInfo;
+    auto startInfo = FromJson<std::optional<RhythmGameStartInfo>>(FirstJsonValue(text));
+    if (!startInfo)
+        Throw(ExceptionType::Format, "It holds no record");
+    RequirePlayable(*startInfo);
+    return std::move(*startInfo);
 }
 
 void EditorLinkOptions::ConnectToEditor() {

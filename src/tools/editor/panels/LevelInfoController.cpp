@@ -60,7 +60,8 @@ class LevelInfoController : public EditorPanel {
     }
 
     std::int64_t CalculateTotalPoints(RhythmGameHitType grade) const {
-        const PerformanceDescription* concert = StaticData::HasInstance() ? FindConcert(StaticData::Instance()) : nullptr;
+        const PerformanceDescription* concert =
+            StaticData::HasInstance() ? FindConcert(StaticData::Instance()) : nullptr;
         if (!concert)
             return 0;
         const auto& weights = StaticData::Instance().GestureWeights;

@@ -15,14 +15,14 @@ class LevelSettingsController : public EditorPanel {
     void Wire() override {
         using Limits = std::numeric_limits<int>;
         const auto songMilliseconds = [this] { return static_cast<int>(_data->State.ClipLength() * 1000); };
-        WireInteger(*_bpm, 1, MostBpm, [this](int bpm) { SetTempo(bpm, Metre().Offset); });
-        WireInteger(*_offset, 0, songMilliseconds, [this](int offset) { SetTempo(Metre().Bpm, offset); });
-        WireInteger(*_songId, Limits::min(), Limits::max(), [this](int id) { Set(&RhythmGameLevelInfo::SongId, id); });
+        WireInteger(*_bpm, 1, MostBpm, [this](int bpm) { SetBpm(bpm); });
+        WireInteger(*_offset, 0, songMilliseconds, [this](int offset) { SetOffset(offset); });
+        WireInteger(*_songId, Limits::min(), Limits::max(), [this](int id) { SetSongId(id); });
 
         Own(_fewerPieces->OnClick.Subscribe([this] { LevelEditorHelpers::HalveBeatSubdivision(*_data); }));
         Own(_morePieces->OnClick.Subscribe([this] { LevelEditorHelpers::DoubleBeatSubdivision(*_data); }));
         Own(_fixOffset->OnClick.Subscribe([this] {
-            SetTempo(Metre().Bpm, static_cast<int>(_data->State.TrackPosition.Value() * 1000));
+            SetOffset(static_cast<int>(_data->State.TrackPosition.Value() * 1000));
             _data->RegisterChange();
         }));
 
@@ -53,6 +53,10 @@ class LevelSettingsController : public EditorPanel {
     }
 
     const MetreData& Metre() const { return _data->Level().Metre; }
+
+    void SetBpm(int bpm) { SetTempo(bpm, Metre().Offset); }
+    void SetOffset(int offset) { SetTempo(Metre().Bpm, offset); }
+    void SetSongId(int id) { Set(&RhythmGameLevelInfo::SongId, id); }
 
     template <class T>
     void Set(T RhythmGameLevelInfo::*member, T value) {
