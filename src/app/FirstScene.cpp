@@ -17,6 +17,10 @@ void StartUpTowards(std::optional<SceneDestination> destination) {
         .SetRawState(LoadingState{.Destination = std::move(destination)});
 }
 
+bool HasItsOwnEntry(std::string_view scene) {
+    return scene == "DialogueTest" || scene == "CharacterPresentationTest";
+}
+
 } // namespace
 
 void OpenFirstScene(std::string_view name) {
@@ -24,6 +28,9 @@ void OpenFirstScene(std::string_view name) {
         return StartUpTowards(SceneDestination{GameScene::Hub, HubState{form}});
     if (const auto scene = ParseEnum<GameScene>(name))
         return StartUpTowards(scene == GameScene::Loading ? std::nullopt : std::optional(SceneDestination{*scene}));
+
+    if (HasItsOwnEntry(name))
+        return void(Scenes::Load(name));
 
     Resources::Load<Prefab>("App/Entry")->Instantiate();
     RunCmd<LoadBuiltInLocalizationDataCmd>();

@@ -10,6 +10,9 @@
 #include "platform/base/Global.h"
 #include "platform/base/ServiceContainer.h"
 #include "platform/input/Fingers.h"
+#include "platform/scene/Application.h"
+#include "platform/scene/Prefab.h"
+#include "platform/scene/Resources.h"
 #include "platform/sdk/debug/DebugOptions.h"
 #include "tools/debug/options/AudioTests.h"
 #include "tools/debug/options/CollectionCheats.h"
@@ -94,6 +97,7 @@ void ListDeviceAndConcert() {
     Category("Rhythm game data")
         .Option("TimeToCrossTheLane", Field(&ConcertCheats::TimeToCrossTheLane))
         .Option("RhythmGamePerformanceId", Field(&ConcertCheats::RhythmGamePerformanceId))
+        .Button("UpdateRhythmData", Call(&ConcertCheats::UpdateRhythmData))
         .Button("GoToRhythmGame", Call(&ConcertCheats::GoToRhythmGame));
     Category("General")
         .Button("Restart", AndHide([] { RequestRestart::Send(LoginMethod::DeviceId); }))
@@ -264,6 +268,8 @@ void Register() {
     ListProgressAndServices();
     ListAudio();
     ListStoreAndBattles();
+    if (Application::IsDeveloperMode())
+        Resources::Load<Prefab>("Debug/DebugPanel")->Instantiate().KeepAlive();
 }
 
 } // namespace backline::DevMenuSrOptions

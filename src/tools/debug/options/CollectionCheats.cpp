@@ -70,6 +70,10 @@ void SongCheats::GetSongSellOffer() const {
 void SongCheats::SellSong() const {
     const auto ids = ParseIds(SongInstanceIds);
     DebugLog.Info(ToJson(ids));
+    for (const std::string& id : ids) {
+        if (!AppModel::ReadUser().Inventory().SongById(id))
+            return DebugLog.Warn("The player owns no song '{}'", id);
+    }
     RunCmd<SellSongCmd>(ids);
 }
 
@@ -102,6 +106,8 @@ void PerformerCheats::UsePerformerShards() const {
     const auto amounts = ParseShardAmounts(PerformerShardsDictionary);
     if (!amounts)
         return;
+    if (!AppModel::ReadUser().Inventory().HasPerformer(PerformerShardsPerformerId))
+        return DebugLog.Warn("The player does not own the performer {}", PerformerShardsPerformerId);
     MakeCmd<UsePerformerShardsCmd>(PerformerShardsPerformerId, *amounts)
         ->IfOk([] { DebugLog.Debug("OK"); })
         .IfError([](const Exception& error) { DebugLog.Debug("ERROR: {0}", error.ToString()); })

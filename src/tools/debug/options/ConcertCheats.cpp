@@ -4,6 +4,8 @@
 #include "concert/launch/LaunchCmds.h"
 #include "concert/loadout/BandLoadoutState.h"
 #include "concert/run/EndRequests.h"
+#include "concert/run/RhythmGameController.h"
+#include "platform/scene/Scenes.h"
 #include "concert/scene/ConcertStates.h"
 #include "model/contracts/ILocalSettings.h"
 #include "model/contracts/Navigation.h"
@@ -17,6 +19,11 @@
 #include "tools/debug/options/DebugLog.h"
 
 namespace backline {
+
+void ConcertCheats::UpdateRhythmData() const {
+    if (auto* concert = Scenes::FindFirst<RhythmGameController>())
+        concert->SetTimeToCross(TimeToCrossTheLane);
+}
 
 void ConcertCheats::GoToRhythmGame() const {
     if (!StaticData::Instance().PerformanceById.contains(RhythmGamePerformanceId))

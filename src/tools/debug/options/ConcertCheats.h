@@ -13,6 +13,7 @@ struct ConcertCheats {
     int BattleId = 0;
     int BattleScore = 0;
 
+    void UpdateRhythmData() const;
     void GoToRhythmGame() const;
     static void ShowBandLoadoutScreen();
     static void AskAboutLowBandPower();
