@@ -195,7 +195,9 @@ void ListProgressAndServices() {
         .Option("BuildingId", Field(&WorldCheats::BuildingId))
         .Button("LockBuilding", AndHide(Call(&WorldCheats::LockBuilding)))
         .Button("UnLockBuilding", AndHide(Call(&WorldCheats::UnLockBuilding)));
-    Category("Background Scrolling");
+    Category("Background Scrolling")
+        .Option("IsScrollingEnabled", Field(&WorldCheats::IsScrollingEnabled))
+        .Button("SetEnableOrDisableScrolling", AndHide(Call(&WorldCheats::SetEnableOrDisableScrolling)));
     Category("World Map")
         .Option("ConcertID", Field(&WorldCheats::ConcertID))
         .Button("UnlockConcert", Call(&WorldCheats::UnlockConcert));

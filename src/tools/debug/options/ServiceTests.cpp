@@ -15,6 +15,7 @@
 #include "platform/base/Format.h"
 #include "platform/base/ServiceContainer.h"
 #include "platform/sdk/RewardedAds.h"
+#include "screens/shop/OpenRewardViewModel.h"
 #include "tools/debug/options/DebugLog.h"
 
 namespace backline {
@@ -101,7 +102,7 @@ void StoreTests::BuyWithVirtualCurrency() {
         return DebugLog.Warn("The catalogue has no virtual price for '{}'", EnergyPackItemId);
     if (std::exchange(_inProgress, true))
         return;
-    MakeCmd<PurchaseCmd>(EnergyPackItemId, false, *price)
+    MakeCmd<PurchaseCmd>(EnergyPackItemId, false, *price, OpenRewardViewModel::ShowPurchaseSuccess)
         ->IfFinishing([this] {
             _inProgress = false;
             DebugLog.Debug(Format("set _inProgress to {0}", _inProgress));

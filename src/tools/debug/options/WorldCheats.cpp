@@ -4,6 +4,8 @@
 #include "model/data/StaticData.h"
 #include "model/rules/PerformanceProgressHelper.h"
 #include "model/user/AppModel.h"
+#include "platform/render/Camera.h"
+#include "screens/hub/HopeIslandDragCamera.h"
 #include "tools/debug/options/DebugLog.h"
 
 namespace backline {
@@ -23,6 +25,17 @@ void WorldCheats::LockBuilding() const {
 
 void WorldCheats::UnLockBuilding() const {
     EditBuilding(BuildingId, &BuildingWrapper::UnLockBuilding);
+}
+
+void WorldCheats::SetEnableOrDisableScrolling() {
+    HopeIslandDragCamera::IsScrollingEnable = IsScrollingEnabled;
+    const Handle<Camera> camera = Camera::Main();
+    if (IsScrollingEnabled || !camera)
+        return;
+    _recentring.To(camera->Owner().Position().x, 0, 0.1f, [camera](float x) {
+        if (camera)
+            camera->Owner().SetPosition({x, camera->Owner().Position().y, camera->Owner().Position().z});
+    });
 }
 
 void WorldCheats::UnlockConcert() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/user/Building.h"
+#include "platform/animation/Tween.h"
 
 namespace backline {
 
@@ -13,8 +14,13 @@ struct WorldCheats {
 
     void LockBuilding() const;
     void UnLockBuilding() const;
+    /// An island that may not scroll is also brought back to its middle.
+    void SetEnableOrDisableScrolling();
     /// Submits the score of the concert's first star, as if it had been played.
     void UnlockConcert() const;
+
+private:
+    Tween _recentring;
 };
 
 } // namespace backline

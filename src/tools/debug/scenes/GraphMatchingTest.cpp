@@ -6,7 +6,6 @@
 #include "concert/graphs/PerformerPoints.h"
 #include "concert/stage/PerformerViewModel.h"
 #include "core/observable/ObservableList.h"
-#include "model/band/Performer.h"
 #include "platform/base/Random.h"
 #include "platform/reactive/Scheduler.h"
 #include "ui/bindings/ViewBinding.h"
@@ -95,9 +94,12 @@ void GraphMatchingTestViewModel::ShowHint() {
 }
 
 void GraphMatchingTestViewModel::Initialize(const UserReadGuard&) {
-    std::vector<PerformerViewModel::Data> band;
-    for (const auto& [id, role] : Band)
-        band.push_back({.Performer = std::make_shared<Performer>(PerformerDescription{.Id = id, .Role = role})});
+    std::vector<std::shared_ptr<PerformerViewModel>> band;
+    for (const auto& [id, role] : Band) {
+        const auto& performer = band.emplace_back(MakeViewModel<PerformerViewModel>());
+        performer->Id.Set(id);
+        performer->Role.Set(role);
+    }
     Performers.Set(band);
     GraphType.Set(PerformanceManifest().GraphType);
     Deal();
