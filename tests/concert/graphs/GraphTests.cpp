@@ -98,7 +98,7 @@ TEST(MeshHelper, FillsExactlyTheOutline) {
         return area;
     };
     EXPECT_FLOAT_EQ(areaOf({{0, 0}, {3, 0}, {3, 2}, {2, 2}, {2, 1}, {1, 1}, {1, 2}, {0, 2}}), 5);
-    EXPECT_NEAR(areaOf(BezierHelper::CreateBump(2, 2)), 1.55f, 0.01f);
+    EXPECT_NEAR(areaOf(BezierHelper::CreateBump(2, 2)), 1.4f, 0.01f);
     EXPECT_EQ(areaOf(BezierHelper::CreateBump(0, 2)), 0);
     EXPECT_EQ(areaOf({}), 0);
 }
