@@ -48,8 +48,7 @@ key F1
 tap Categories/Playfab
 tap Options/Stage
 wait-log Static data loaded from the server
-wait Loading
-wait-gone Loading
+include $playthroughs/start.steps
 SCRIPT
 
 # The staging account has no stars, and the other still has its own.
@@ -58,8 +57,8 @@ expect-text Developer/Env ^Stage$
 debug MarkALLTutorialsAsComplete
 tap OpenWorldMap
 expect-text StarsEarned ^0$
-debug Dev
-expect-text Developer/Env ^Dev$
+debug Prod
+expect-text Developer/Env ^Prod$
 tap OpenWorldMap
 expect-text StarsEarned ^1$
 SCRIPT
