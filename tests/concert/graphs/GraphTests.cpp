@@ -33,8 +33,13 @@ TEST(GraphButtonsGenerator, ListsEachKindOnceAndDrawsFromIt) {
         int Difficulty, Top, Bottom;
         std::size_t Count;
     };
-    for (const auto [difficulty, top, bottom, count] :
-         {Kind{1, 1, 0, 12}, {2, 0, 1, 12}, {3, 1, 1, 108}, {4, 2, 1, 324}, {5, 1, 2, 324}, {6, 2, 0, 54}, {7, 0, 2, 54}}) {
+    for (const auto [difficulty, top, bottom, count] : {Kind{1, 1, 0, 12},
+                                                        {2, 0, 1, 12},
+                                                        {3, 1, 1, 108},
+                                                        {4, 2, 1, 324},
+                                                        {5, 1, 2, 324},
+                                                        {6, 2, 0, 54},
+                                                        {7, 0, 2, 54}}) {
         SCOPED_TRACE(difficulty);
         const auto curves = GetPermutations(difficulty);
         EXPECT_EQ(curves.size(), count);

@@ -5,7 +5,6 @@
 #include "concert/loadout/BandLoadoutState.h"
 #include "concert/run/EndRequests.h"
 #include "concert/run/RhythmGameController.h"
-#include "platform/scene/Scenes.h"
 #include "concert/scene/ConcertStates.h"
 #include "model/contracts/ILocalSettings.h"
 #include "model/contracts/Navigation.h"
@@ -15,6 +14,7 @@
 #include "model/user/Inventory.h"
 #include "platform/base/ServiceContainer.h"
 #include "platform/reactive/MessageBroker.h"
+#include "platform/scene/Scenes.h"
 #include "platform/sdk/debug/DebugOptions.h"
 #include "tools/debug/options/DebugLog.h"
 

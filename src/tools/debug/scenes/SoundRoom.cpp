@@ -58,7 +58,9 @@ private:
         const auto& producer = *Scenes::FindFirst<WwiseAudioProducer>();
         for (const auto& event : AudioModelMapper::GetAudioModelFromWwiseAudioProducer(producer).AudioEvents) {
             if (!event->AudioID().empty())
-                _soundButtonTemplate->Instantiate(AudioEventListTransform.Get()).Require<SoundRoomAudioButton>().Init(event);
+                _soundButtonTemplate->Instantiate(AudioEventListTransform.Get())
+                    .Require<SoundRoomAudioButton>()
+                    .Init(event);
         }
     }
 

@@ -5,11 +5,9 @@
 #include "core/services/FirebaseManager.h"
 #include "core/services/Https.h"
 #include "model/band/Performer.h"
-#include "model/data/StaticData.h"
-#include "platform/scene/Scenes.h"
-#include "ui/views/View.h"
 #include "model/commands/CombinedCmd.h"
 #include "model/contracts/Settings.h"
+#include "model/data/StaticData.h"
 #include "model/loading/StartUpCmds.h"
 #include "model/loading/StaticDataCmds.h"
 #include "model/services/ErrorHandlerService.h"
@@ -17,6 +15,7 @@
 #include "model/user/AppModel.h"
 #include "platform/base/Log.h"
 #include "platform/reactive/MessageBroker.h"
+#include "platform/scene/Scenes.h"
 #include "platform/sdk/Device.h"
 #include "tools/debug/DevMenuSrOptions.h"
 #include "ui/navigation/ScreenLayers.h"
@@ -25,6 +24,7 @@
 #include "ui/settings/StaticDataLoader.h"
 #include "ui/story/MessageAssets.h"
 #include "ui/story/MultiCharacterDialogs.h"
+#include "ui/views/View.h"
 
 namespace backline {
 namespace {
