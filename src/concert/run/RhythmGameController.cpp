@@ -278,12 +278,16 @@ void RhythmGameController::EndWithStars(int stars) {
 }
 
 void RhythmGameController::EndWithScore(int score) {
+    if (!IsUnderWay())
+        return;
     _tally.SetScore(score);
     Finish(0);
 }
 
 void RhythmGameController::EndWithTags(bool highscore, bool fullCombo, bool fullPerfect) {
     using enum RhythmGameHitType;
+    if (!IsUnderWay())
+        return;
     if (highscore) {
         const auto best = SagaMapHelpers::GetHighScore(AppModel::ReadUser().SagaMap(), _startInfo.PerformanceId);
         _tally.SetScore(best ? *best + 1 : std::max(Score(), 1));
