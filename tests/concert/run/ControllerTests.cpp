@@ -1,4 +1,8 @@
+#include "backend/content/LocalizationCmds.h"
 #include "concert/crowd/CrowdMeter.h"
+#include "core/localization/Localizer.h"
+#include "ui/settings/LocalSettings.h"
+#include "ui/settings/StaticDataLoader.h"
 #include "concert/lanes/RhythmGameLane.h"
 #include "concert/lanes/RhythmGameLaneSet.h"
 #include "concert/run/EndRequests.h"
@@ -40,8 +44,9 @@ public:
     std::vector<float> Starts;
 };
 
-PerformerPtr PerformerOfPower(int id, float power) {
-    return std::make_shared<Performer>(PerformerDescription{.Id = id, .BasePower = power, .PowerPerLevel = {0}});
+/// In these tests, a performer's id is also their power.
+PerformerPtr PerformerOfPower(int power) {
+    return std::make_shared<Performer>(power, 0);
 }
 
 /// The concert scene without its view model. The level has a tap on lane 0 at each second from 1 to 20, and the crowd
@@ -51,6 +56,11 @@ protected:
     void SetUp() override {
         SetDataDirectory(_folder.Path());
         AppModel::Initialize();
+        auto& services = ServiceContainer::Instance();
+        services.Register<ILocalizer>(std::make_shared<Localizer>());
+        services.Register<ILocalSettings>(std::make_shared<LocalSettings>());
+        services.Register<IStaticDataLoader>(std::make_shared<StaticDataLoader>());
+        RunCmd<LoadBuiltInLocalizationDataCmd>();
         StaticData data;
         data.CrowdMeterTuning = {{.LevelTuningThresholds = {{0, 1, 1}, {100, 1, 1}, {200, 1, 1}, {300, 2, 1}, {400, 1, 1}},
                                   .StartingPoints = 100,
@@ -63,17 +73,19 @@ protected:
             data.GestureTuning.push_back({gesture, 1});
             Weights[gesture] = 1;
         }
+        for (const int power : {0, 50, 150})
+            data.Performers.push_back({.Id = power, .PowerPerLevel = {power}});
         data.Tunables = {{.Id = "BattleRecommendedPower", .IntegerValue = 400},
                          {.Id = "BattlePowerMultiplier", .FloatValue = 20}};
         StaticData::Init(std::move(data));
         Audio = Object::Create("Audio").Add<SilentProducer>();
-        ServiceContainer::Instance().RegisterUnowned<IAudioProducer>(*Audio);
+        services.RegisterUnowned<IAudioProducer>(*Audio);
         OpenScene();
 
         Info = {.PerformanceId = 7,
                 .Performance = {{.StarThresholds = {0.1f, 0.5f}, .RecommendedPower = 400, .PowerMultiplier = 10}},
                 .LevelInfo = RhythmGameLevelInfo::New(7),
-                .Performers = {PerformerOfPower(1, 50), PerformerOfPower(2, 150)},
+                .Performers = {PerformerOfPower(50), PerformerOfPower(150)},
                 .GestureWeights = Weights,
                 .TimeToCross = 2};
         for (int beat = 1; beat <= 20; ++beat)
@@ -152,7 +164,7 @@ TEST_F(Concert, PlaysTheNotesBetweenItsStartAndEndAndReportsOnce) {
     EXPECT_EQ(Summaries[0].Score, 300);
     EXPECT_EQ(Summaries[0].HighestCombo, 2);
     EXPECT_THAT(Summaries[0].HitCountByType, ElementsAre(Pair(Miss, 1), Pair(PerfectPlus, 3)));
-    EXPECT_THAT(Summaries[0].ScoreByPerformer, ElementsAre(Pair(1, 75), Pair(2, 225)));
+    EXPECT_THAT(Summaries[0].ScoreByPerformer, ElementsAre(Pair(50, 75), Pair(150, 225)));
     EXPECT_EQ(TapReports(), 1);
 }
 
@@ -266,11 +278,11 @@ TEST_F(Concert, ABattleScoresWithoutARecordAndCannotFail) {
 }
 
 TEST_F(Concert, ABandWithoutPowerGetsNoShares) {
-    Info.Performers = {PerformerOfPower(1, 0)};
+    Info.Performers = {PerformerOfPower(0)};
     Start();
     MessageBroker::Publish(EndWithScoreRequest{500});
     ASSERT_THAT(Summaries, SizeIs(1));
-    EXPECT_THAT(Summaries[0].ScoreByPerformer, ElementsAre(Pair(1, 0)));
+    EXPECT_THAT(Summaries[0].ScoreByPerformer, ElementsAre(Pair(0, 0)));
 }
 
 } // namespace
