@@ -36,9 +36,8 @@ protected:
                 Results.push_back(fmt::format("{} {}", EnumName(hit.Gesture), EnumName(hit.HitType)));
             });
         }
-        _subscriptions += Scheduler::EveryFrame(FramePhase::Update, [this] {
-            Lanes->UpdatePlayingTime(static_cast<float>(Now), Clock::DeltaTime());
-        });
+        _subscriptions += Scheduler::EveryFrame(
+            FramePhase::Update, [this] { Lanes->UpdatePlayingTime(static_cast<float>(Now), Clock::DeltaTime()); });
     }
 
     void TearDown() override { EXPECT_THAT(_log.Errors, IsEmpty()); }
@@ -103,9 +102,9 @@ private:
 // input  x  x x x x x  x     one of these each time
 TEST_F(Judging, GradesATapByItsDistanceAndReportsEveryNoteOnce) {
     const std::pair<int, const char*> cases[] = {
-        {-220, "Tap Miss"},       {-115, "Tap Miss"}, {-110, "Tap Great"},     {-58, "Tap Great"},
-        {-54, "Tap Perfect"},     {-39, "Tap Perfect"}, {-36, "Tap PerfectPlus"}, {36, "Tap PerfectPlus"},
-        {39, "Tap Perfect"},      {58, "Tap Great"},  {110, "Tap Great"},      {115, "Tap Miss"}};
+        {-220, "Tap Miss"},   {-115, "Tap Miss"},   {-110, "Tap Great"},      {-58, "Tap Great"},
+        {-54, "Tap Perfect"}, {-39, "Tap Perfect"}, {-36, "Tap PerfectPlus"}, {36, "Tap PerfectPlus"},
+        {39, "Tap Perfect"},  {58, "Tap Great"},    {110, "Tap Great"},       {115, "Tap Miss"}};
     for (const auto& [milliseconds, expected] : cases) {
         const double time = Now + 1;
         Tap(2, time);
@@ -173,9 +172,12 @@ TEST_F(Judging, AHoldThatGoesWrongIsMissedOnce) {
 // input  x  /
 TEST_F(Judging, AFlickIsGradedAtTheTouchAndForgivesOneDirection) {
     const std::tuple<GestureDirection, GestureDirection, const char*> cases[] = {
-        {North, North, "Flick PerfectPlus"},     {North, NorthWest, "Flick PerfectPlus"},
-        {NorthWest, North, "Flick PerfectPlus"}, {NorthWest, West, "Flick PerfectPlus"},
-        {North, East, "Flick Miss"},             {SouthEast, North, "Flick Miss"}};
+        {North, North, "Flick PerfectPlus"},
+        {North, NorthWest, "Flick PerfectPlus"},
+        {NorthWest, North, "Flick PerfectPlus"},
+        {NorthWest, West, "Flick PerfectPlus"},
+        {North, East, "Flick Miss"},
+        {SouthEast, North, "Flick Miss"}};
     for (const auto& [flick, swipe, expected] : cases) {
         const double time = Now + 1;
         Flick(2, time, flick);

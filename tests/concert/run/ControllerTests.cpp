@@ -1,12 +1,10 @@
 #include "backend/content/LocalizationCmds.h"
 #include "concert/crowd/CrowdMeter.h"
-#include "core/localization/Localizer.h"
-#include "ui/settings/LocalSettings.h"
-#include "ui/settings/StaticDataLoader.h"
 #include "concert/lanes/RhythmGameLane.h"
 #include "concert/lanes/RhythmGameLaneSet.h"
 #include "concert/run/EndRequests.h"
 #include "concert/run/RhythmGameController.h"
+#include "core/localization/Localizer.h"
 #include "model/contracts/IAudioProducer.h"
 #include "model/data/StaticData.h"
 #include "model/user/AppModel.h"
@@ -20,6 +18,8 @@
 #include "ui/audio/MusicEventMessage.h"
 #include "ui/audio/WwiseAudioProducer.h"
 #include "ui/bindings/ViewBinding.h"
+#include "ui/settings/LocalSettings.h"
+#include "ui/settings/StaticDataLoader.h"
 
 #include <gmock/gmock.h>
 
@@ -62,13 +62,14 @@ protected:
         services.Register<IStaticDataLoader>(std::make_shared<StaticDataLoader>());
         RunCmd<LoadBuiltInLocalizationDataCmd>();
         StaticData data;
-        data.CrowdMeterTuning = {{.LevelTuningThresholds = {{0, 1, 1}, {100, 1, 1}, {200, 1, 1}, {300, 2, 1}, {400, 1, 1}},
-                                  .StartingPoints = 100,
-                                  .TapGestureMultiplier = 1,
-                                  .HoldGestureMultiplier = 0.5f,
-                                  .MissPoints = -20,
-                                  .PerfectHitPoints = 10,
-                                  .PerfectPlusHitPoints = 400}};
+        data.CrowdMeterTuning = {
+            {.LevelTuningThresholds = {{0, 1, 1}, {100, 1, 1}, {200, 1, 1}, {300, 2, 1}, {400, 1, 1}},
+             .StartingPoints = 100,
+             .TapGestureMultiplier = 1,
+             .HoldGestureMultiplier = 0.5f,
+             .MissPoints = -20,
+             .PerfectHitPoints = 10,
+             .PerfectPlusHitPoints = 400}};
         for (const auto gesture : {RhythmGameGesture::Tap, RhythmGameGesture::Hold, RhythmGameGesture::Flick}) {
             data.GestureTuning.push_back({gesture, 1});
             Weights[gesture] = 1;
@@ -116,7 +117,9 @@ protected:
         Game->StartPlaying();
     }
 
-    void PlayTo(float time) { ASSERT_TRUE(StepUntil([&] { return Game->Time() >= time; })); }
+    void PlayTo(float time) {
+        ASSERT_TRUE(StepUntil([&] { return Game->Time() >= time; }));
+    }
 
     void Hit(float time) {
         PlayTo(time);

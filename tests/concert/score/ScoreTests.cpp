@@ -25,7 +25,8 @@ RhythmGameLevelInfo MixedLevel() {
 
 ScoreHelper RuleFor(const RhythmGameLevelInfo& level,
                     std::map<RhythmGameGesture, float> weights = {{Tap, 1}, {Hold, 0.5f}, {Flick, 2}}) {
-    return {level, {.RecommendedPower = 1000, .PowerMultiplier = 10}, {.SkillBonuses = {{Perfect, 1.2f}}}, weights, 0.2f};
+    return {
+        level, {.RecommendedPower = 1000, .PowerMultiplier = 10}, {.SkillBonuses = {{Perfect, 1.2f}}}, weights, 0.2f};
 }
 
 TEST(Score, AHitIsWorthItsShareOfTheLevel) {
