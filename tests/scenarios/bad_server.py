@@ -2,10 +2,11 @@
 import http.client
 import http.server
 import re
-import subprocess
 import sys
 import threading
 from urllib.parse import urlsplit
+
+from driver import Game
 
 PLAYTEST, BACKEND = sys.argv[1], urlsplit(sys.argv[2])
 
@@ -56,38 +57,11 @@ class Server(http.server.ThreadingHTTPServer):
         return self.fault if self.broken else None
 
 
-class Game:
-    def __init__(self, server):
-        command = [PLAYTEST, "--scene", "Hub", "--backend", f"http://127.0.0.1:{server.server_port}", "-"]
-        self.process = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                                        stderr=subprocess.STDOUT, text=True, errors="replace", bufsize=1)
-
-    def do(self, *steps):
-        """Runs the steps, and gives what they printed."""
-        self.process.stdin.write("\n".join([*steps, "stats", ""]))
-        lines = []
-        for line in self.process.stdout:
-            if line.startswith('{"frames"'):
-                return "".join(lines)
-            lines.append(line)
-        sys.exit("".join(lines[-80:]))
-
-    def reach(self, *names):
-        """Agrees to the terms on the way to one of the screens, and says which it was."""
-        for _ in range(240):
-            shown = re.findall(r"^\s*(\w+)", self.do("run 0.5", "tree"), re.M)
-            if found := next((name for name in names if name in shown), None):
-                return found
-            if "LicenseAgreementPopup" in shown:
-                self.do("tap LicenseAgreementPopup/Confirm", "wait-gone LicenseAgreementPopup")
-        sys.exit(f"the game hangs before {names}")
-
-
 def play(fault, step):
     print(fault, "at", step, flush=True)
     server = Server(fault, step)
     threading.Thread(target=server.serve_forever, args=(0.01,), daemon=True).start()
-    game = Game(server)
+    game = Game(PLAYTEST, "--scene", "Hub", "--backend", f"http://127.0.0.1:{server.server_port}")
     game.do("allow-error .")
     if game.reach("ErrorPopup", "OpenSettingMenuPopup") == "ErrorPopup":
         server.fault = None
@@ -95,9 +69,7 @@ def play(fault, step):
         # A restart forgets --scene, so the new player begins with the flashback.
         game.reach("RhythmGame")
     steps = list(server.steps)
-    game.process.communicate()
-    if game.process.returncode != 0:
-        sys.exit("the game did not end cleanly")
+    game.finish()
     server.shutdown()
     return steps
 

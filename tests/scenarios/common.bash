@@ -1,5 +1,6 @@
 # What the scenarios share. Each is given the folder of the programs.
 set -euo pipefail
+export PYTHONDONTWRITEBYTECODE=1
 programs=$1
 scenarios=$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")
 playthroughs=$scenarios/../playthroughs
