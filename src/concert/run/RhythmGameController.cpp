@@ -274,7 +274,9 @@ int RhythmGameController::StarCount() const {
 }
 
 void RhythmGameController::EndWithStars(int stars) {
-    EndWithScore(PerformanceProgressHelper::GetPointsForStars(_performance, stars));
+    // A battle has no stars to aim at.
+    EndWithScore(_startInfo.IsBattleOfTheBands ? Score()
+                                               : PerformanceProgressHelper::GetPointsForStars(_performance, stars));
 }
 
 void RhythmGameController::EndWithScore(int score) {
