@@ -73,7 +73,7 @@ void ShowError(const Exception& error) {
                         [](DialogButtons answer) {
                             if (answer == DialogButtons::Support)
                                 SupportEmail::Send();
-                            else if (answer == DialogButtons::Restart)
+                            else // Dismissing it too, or nothing would be left but a bar that never moves.
                                 RequestRestart::Send(LoginMethod::DeviceId);
                         });
 }
