@@ -88,6 +88,10 @@ AudioSource::AudioSource(int channels, int sampleRate) : _channels(channels), _s
     if (alGetError() != AL_NO_ERROR)
         Throw(ExceptionType::InvalidOperation, "Too many sounds are playing");
     alSourcei(_source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
+    // So that a short sound allocates when it starts, and not again in each frame in which a buffer is played.
+    constexpr std::size_t UsualBuffers = 16;
+    _buffers.reserve(UsualBuffers);
+    _spareBuffers.reserve(UsualBuffers);
 }
 
 AudioSource::~AudioSource() {

@@ -7,10 +7,10 @@
 namespace backline {
 namespace {
 
-constexpr std::size_t ChunkSamples = 8192;
+constexpr std::size_t ChunkSamples = 4096;
 // About 0.75 s, enough to ride out a stalled frame, and 2.2 s, enough for a scene to load.
-constexpr int FewestChunks = 8;
-constexpr int MostChunks = 24;
+constexpr int FewestChunks = 16;
+constexpr int MostChunks = 48;
 
 } // namespace
 
