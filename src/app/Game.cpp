@@ -11,9 +11,23 @@
 #include "platform/sdk/backend/BackendClient.h"
 #include "server/Server.h"
 
+#include <malloc.h>
+
 namespace backline {
+namespace {
+
+/// Left alone, the allocator raises these limits with each large block that is freed, and then keeps the memory of
+/// every decoded picture for good.
+void ReturnLargeBlocksToTheSystem() {
+    constexpr int Megabyte = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, Megabyte);
+    mallopt(M_TRIM_THRESHOLD, 8 * Megabyte);
+}
+
+} // namespace
 
 Game::Game(const GameOptions& options) : _display(options.Display) {
+    ReturnLargeBlocksToTheSystem();
     if (!options.DataDirectory.empty())
         SetDataDirectory(options.DataDirectory);
     _dataFolder.emplace();
