@@ -60,20 +60,24 @@ float PlayedShare(const StaticData& data, const RhythmGameLevelInfo& level, cons
     return played > 0 ? played / whole : 0;
 }
 
+std::vector<float> ReadStars(const Entry& entry) {
+    auto stars = entry.List<float>("stars", StarCount);
+    entry.Check(stars[0] > 0 && Rises(stars), "the stars must rise from above 0");
+    return stars;
+}
+
 class CampaignReader {
 public:
     CampaignReader(DataBuild& build, const Entry& root) : _build(build), _data(build.Data.Static), _root(root) {
         for (const Entry& entry : root.Children("Difficulty")) {
             const PerformanceDescription shared{
                 .Difficulty = entry.Get<PerformanceDifficulty>("name"),
-                .StarThresholds = entry.List<float>("stars", StarCount),
+                .StarThresholds = ReadStars(entry),
                 .PowerMultiplier = entry.Get<float>("pointsPerPower"),
                 .EnergyCost = entry.Count("energy"),
                 .HardCurrencyRetryCost = entry.Count("resumeGems"),
                 .FretTime = entry.Get<float>("fretTime"),
             };
-            entry.Check(shared.StarThresholds[0] > 0 && Rises(shared.StarThresholds),
-                        "the stars must rise from above 0");
             _byDifficulty[shared.Difficulty] = shared;
         }
     }
@@ -81,6 +85,8 @@ public:
     void ReadFreeConcert(const Entry& entry, const std::string& nameKey) {
         PerformanceDescription concert = ReadConcert(entry, entry);
         concert.LocalizationNameKey = _build.TextKey(entry, nameKey);
+        if (entry.Has("stars"))
+            concert.StarThresholds = ReadStars(entry);
         concert.EnergyCost = 0;
         concert.HardCurrencyRetryCost = 0;
         _data.Performances.push_back(std::move(concert));
