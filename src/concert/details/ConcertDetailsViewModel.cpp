@@ -13,6 +13,7 @@
 #include "model/user/AppModel.h"
 #include "model/user/Inventory.h"
 #include "model/user/Tutorial.h"
+#include "ui/tutorial/TutorialRules.h"
 #include "ui/views/View.h"
 
 namespace backline {
@@ -43,8 +44,7 @@ void ConcertDetailsViewModel::AnnounceVisit(int performanceId) {
 }
 
 void ConcertDetailsViewModel::Initialize(const UserReadGuard& user) {
-    IsTutorialActive.Set(user.Tutorial().IsArmed(TutorialName::FirstConcert) ||
-                         user.Tutorial().IsArmed(TutorialName::SecondConcert));
+    IsTutorialActive.Set(TutorialRules::IsLeadingToConcert(user));
 }
 
 const PerformanceDescription& ConcertDetailsViewModel::ShowConcert(int performanceId) {

@@ -3,6 +3,7 @@
 #include "core/helpers/EnumHelper.h"
 #include "model/narrative/NarrativeCmds.h"
 #include "model/user/AppModel.h"
+#include "model/user/Narrative.h"
 #include "model/user/Tutorial.h"
 #include "platform/base/ServiceContainer.h"
 #include "platform/scene/Scenes.h"
@@ -14,6 +15,9 @@ bool NarrativeQueueItem::IsAllowedToShow() const {
 }
 
 void NarrativeQueueItem::Show() {
+    // Several concerts share a trigger, so a segment can be in the queue more than once.
+    if (!_tutorial && AppModel::ReadUser().Narrative().IsNarrativeSegmentCompleted(_segment.SegmentId))
+        return Resolve<IFormQueue>().RequestNext();
     RunCmd<ShowNarrativeSegmentCmd>(_segment, _tutorial, _tutorialStep);
 }
 

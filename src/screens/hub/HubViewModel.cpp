@@ -22,6 +22,7 @@
 #include "screens/inventory/InventoryViewModel.h"
 #include "screens/shop/StarterPack.h"
 #include "ui/ratings/RatingsPrompt.h"
+#include "ui/tutorial/TutorialRules.h"
 #include "ui/views/View.h"
 
 namespace backline {
@@ -57,7 +58,7 @@ void OnRequiredVersionLoaded(const LoadTitleDataKeyCmd& cmd) {
 } // namespace
 
 BACKLINE_MEMBERS(HubViewModel, Env, PlayerID, UnlockedBuildingId, PerformerReadyForUpgrade, HasCollectableUpdate,
-                 IsTutorialActive, IsFormActive, ShowStarterPack, FirstConcertTutorial, IsDeveloper, OpenDevPopup,
+                 IsTutorialActive, IsFormActive, ShowStarterPack, IsUpgradeTutorialDue, IsGachaTutorialDue, FirstConcertTutorial, SecondConcertTutorial, PerformerUpgradeTutorial, GachaFTUETutorial, IsDeveloper, OpenDevPopup,
                  OpenInventory, OpenPerformersScreen, OpenSongsScreen, OpenCollectables, OpenGachaStore, OpenBank,
                  OpenBattleOfTheBands, OpenSettingMenuPopup, OpenWorldMap, ShowStarterPackOffer, AssetsLoaded,
                  ShowDialogue);
@@ -104,11 +105,12 @@ void HubViewModel::CheckPerformerUpgradeTutorialReady(const UserReadGuard& user)
         RunCmd<MarkTutorialAsCompleteCmd>(TutorialName::SecondConcertHandOff);
 }
 
-void HubViewModel::Initialize(const UserReadGuard&) {
+void HubViewModel::Initialize(const UserReadGuard& user) {
     const auto& server = Resolve<IServerService>();
     Env.Set(IsDeveloper() ? server.GetServerEnvName() : "");
     PlayerID.Set(IsDeveloper() ? server.GetPlayerID() : "");
     RunCmd<DownloadMissingAudioBundlesCmd>();
+    CheckPerformerUpgradeTutorialReady(user);
     CheckClientVersion();
 }
 
@@ -129,6 +131,8 @@ void HubViewModel::Refresh(const UserReadGuard& user) {
     const auto& inventory = user.Inventory();
     const auto& buildings = user.Building();
     IsTutorialActive.Set(user.Tutorial().IsArmed(TutorialName::FirstConcert));
+    IsUpgradeTutorialDue.Set(TutorialRules::IsUpgradeDue(user));
+    IsGachaTutorialDue.Set(TutorialRules::IsGachaDue(user));
     UnlockedBuildingId.Set(buildings.IsThereUnlockedBuilding() ? static_cast<int>(buildings.GetUnlockedBuilding()) : 0);
     PerformerReadyForUpgrade.Set(std::ranges::any_of(inventory.Performers(), [&](const PerformerPtr& performer) {
         return PerformerShardHelpers::PerformerHasEnoughShardsForLevelUp(inventory, performer->Id());

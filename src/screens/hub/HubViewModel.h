@@ -20,7 +20,12 @@ public:
     BoolProperty IsTutorialActive;
     BoolProperty IsFormActive;
     BoolProperty ShowStarterPack;
+    BoolProperty IsUpgradeTutorialDue;
+    BoolProperty IsGachaTutorialDue;
     std::shared_ptr<TutorialViewModel> FirstConcertTutorial = MakeViewModel<TutorialViewModel>();
+    std::shared_ptr<TutorialViewModel> SecondConcertTutorial = MakeViewModel<TutorialViewModel>();
+    std::shared_ptr<TutorialViewModel> PerformerUpgradeTutorial = MakeViewModel<TutorialViewModel>();
+    std::shared_ptr<TutorialViewModel> GachaFTUETutorial = MakeViewModel<TutorialViewModel>();
 
     bool IsDeveloper() const;
 

@@ -7,6 +7,7 @@
 #include "model/user/UserGuards.h"
 #include "screens/lists/SortedListViewModel.h"
 #include "ui/navigation/CollectionStates.h"
+#include "ui/tutorial/TutorialViewModel.h"
 #include "ui/views/View.h"
 
 namespace backline {
@@ -38,6 +39,7 @@ class PerformersCollectionViewModel : public SortedListViewModel {
 
 public:
     ObservableList<PerformerMiniCardViewModel> Performers;
+    std::shared_ptr<TutorialViewModel> PerformerUpgradeTutorial = MakeViewModel<TutorialViewModel>();
 
     PerformersCollectionViewModel() : SortedListViewModel(OrderKeys) {}
 
@@ -83,7 +85,7 @@ private:
 
     void FilterChanged(GenreChoice filter) override { RunCmd<SendPerformerFilterEventCmd>(filter); }
 };
-BACKLINE_MEMBERS(PerformersCollectionViewModel, Performers);
+BACKLINE_MEMBERS(PerformersCollectionViewModel, Performers, PerformerUpgradeTutorial);
 BACKLINE_VIEW(PerformersCollectionView, View<PerformersCollectionViewModel>);
 
 } // namespace backline

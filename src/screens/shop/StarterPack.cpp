@@ -1,11 +1,11 @@
 #include "screens/shop/StarterPack.h"
 
 #include "model/contracts/Navigation.h"
-#include "model/user/Tutorial.h"
 #include "model/user/UserGuards.h"
 #include "platform/base/Log.h"
 #include "platform/base/ServiceContainer.h"
 #include "screens/shop/ShopStates.h"
+#include "ui/tutorial/TutorialRules.h"
 
 namespace backline::StarterPack {
 namespace {
@@ -14,10 +14,8 @@ constexpr Logger Log{"StarterPack"};
 
 bool starterPackWasShown = false;
 
-bool WouldInterrupt(const TutorialReadWrapper& tutorials) {
-    // The gacha's tutorial waits in the gacha store, which a player may never enter.
-    const auto isDue = [&](TutorialName name) { return name != TutorialName::Gacha && tutorials.IsArmed(name); };
-    return std::ranges::any_of(TutorialReadWrapper::ListOfAllTutorials, isDue) ||
+bool WouldInterrupt(const UserReadGuard& user) {
+    return TutorialRules::IsUnderWay(user) ||
            Resolve<ISceneFlow>().TransitInProgress() || !Resolve<IForms>().AllFormsClosed() ||
            !Resolve<IPopups>().AllPopupsClosed() || !Resolve<IErrors>().AllErrorsClosed() ||
            !Resolve<IMultiCharacterDialogs>().AllDialogsClosed();
@@ -41,7 +39,7 @@ void ShowOffer(const UserReadGuard& user) {
 }
 
 void OfferOnce(const UserReadGuard& user) {
-    if (starterPackWasShown || WouldInterrupt(user.Tutorial()))
+    if (starterPackWasShown || WouldInterrupt(user))
         return;
     starterPackWasShown = true;
     ShowOffer(user);

@@ -5,10 +5,10 @@
 #include "model/user/AppModel.h"
 #include "model/user/Billing.h"
 #include "model/user/SagaMapHelpers.h"
-#include "model/user/Tutorial.h"
 #include "platform/base/Log.h"
 #include "screens/worldmap/CityStates.h"
 #include "ui/tutorial/TutorialViewModel.h"
+#include "ui/tutorial/TutorialRules.h"
 #include "ui/views/View.h"
 
 namespace backline {
@@ -110,8 +110,7 @@ public:
 
 private:
     void Initialize(const UserReadGuard& user) override {
-        IsTutorialActive.Set(user.Tutorial().IsArmed(TutorialName::FirstConcert) ||
-                             user.Tutorial().IsArmed(TutorialName::SecondConcert));
+        IsTutorialActive.Set(TutorialRules::IsLeadingToConcert(user));
     }
 
     void Subscribe(const UserReadGuard& user) override {

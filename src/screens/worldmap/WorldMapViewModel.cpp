@@ -8,6 +8,7 @@
 #include "screens/worldmap/SagaMapNodeViewModel.h"
 #include "screens/worldmap/globe/WorldMapHelpers.h"
 #include "ui/navigation/WorldMapState.h"
+#include "ui/tutorial/TutorialRules.h"
 #include "ui/tutorial/TutorialViewModel.h"
 #include "ui/views/View.h"
 
@@ -35,6 +36,7 @@ public:
     BoolProperty IsPremiumTourAvailable;
     IntProperty PremiumTourNodeId;
     BoolProperty IsTutorialActive;
+    BoolProperty IsLeadingToConcert;
     std::shared_ptr<TutorialViewModel> SecondConcertHandOffTutorial = MakeViewModel<TutorialViewModel>();
 
     void AssetsLoaded() const { Resolve<ISceneFlow>().DeactivateFade(); }
@@ -60,6 +62,7 @@ public:
 private:
     void Initialize(const UserReadGuard& user) override {
         IsTutorialActive.Set(false);
+        IsLeadingToConcert.Set(TutorialRules::IsLeadingToConcert(user));
         _nodes = user.SagaMap().MapNodes;
         std::ranges::stable_sort(_nodes, {}, &SagaMapNode::UnlockOrder);
         Items.Set(MakeNodeData());
@@ -134,7 +137,7 @@ private:
     bool _exiting = false;
 };
 BACKLINE_MEMBERS(WorldMapViewModel, Items, RotationFocus, AnimateToFocus, WorldStartRotation, SnapToFocus, Exit,
-                 IsPremiumTourAvailable, PremiumTourNodeId, IsTutorialActive, SecondConcertHandOffTutorial,
+                 IsPremiumTourAvailable, PremiumTourNodeId, IsTutorialActive, IsLeadingToConcert, SecondConcertHandOffTutorial,
                  AssetsLoaded, GoToHub, MoveComplete, GoToPremiumTour, StartExit);
 BACKLINE_VIEW(WorldMapView, SceneView<WorldMapViewModel>);
 

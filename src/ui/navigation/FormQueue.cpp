@@ -6,10 +6,11 @@ namespace backline {
 
 void FormQueue::Init(ServiceContainer& container) {
     _errors = &container.Resolve<IErrors>();
+    _dialogues = &container.Resolve<IMultiCharacterDialogs>();
     _sceneFlow = &container.Resolve<ISceneFlow>();
     for (const Event<>* closed :
          {&container.Resolve<IForms>().FormClosedEvent, &container.Resolve<IPopups>().PopupClosedEvent,
-          &_errors->ErrorClosedEvent, &container.Resolve<IMultiCharacterDialogs>().DialogClosedEvent})
+          &_errors->ErrorClosedEvent, &_dialogues->DialogClosedEvent})
         _subscriptions += closed->Subscribe([this] { RequestNext(); });
 }
 
@@ -20,7 +21,7 @@ void FormQueue::AddToQueue(std::shared_ptr<IQueueItem> toAdd) {
 }
 
 void FormQueue::RequestNext() {
-    if (_sceneFlow->TransitInProgress() || !_errors->AllErrorsClosed())
+    if (_sceneFlow->TransitInProgress() || !_errors->AllErrorsClosed() || !_dialogues->AllDialogsClosed())
         return;
     const auto allowed = std::ranges::find_if(_queue, &IQueueItem::IsAllowedToShow);
     if (allowed == _queue.end())

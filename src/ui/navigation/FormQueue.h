@@ -16,6 +16,7 @@ public:
 private:
     std::vector<std::shared_ptr<IQueueItem>> _queue;
     IErrors* _errors = nullptr;
+    IMultiCharacterDialogs* _dialogues = nullptr;
     ISceneFlow* _sceneFlow = nullptr;
     Lifetime _subscriptions;
 };

@@ -5,18 +5,27 @@
 #include "core/settings/VivizevavoPlayerPrefs.h"
 #include "model/contracts/Navigation.h"
 #include "model/data/StaticData.h"
+#include "model/user/AppModel.h"
+#include "ui/tutorial/TutorialRules.h"
 
 namespace backline {
+namespace {
+
+bool MayAsk() {
+    return AccountHelper::ShowRatingsPrompt() && !TutorialRules::IsUnderWay(AppModel::ReadUser());
+}
+
+} // namespace
 
 void RatingsPrompt::OpenIfEligible() {
-    if (!AccountHelper::ShowRatingsPrompt())
+    if (!MayAsk())
         return;
     VivizevavoPlayerPrefs::SetBool(StaticData::Instance().GeneralSettings.RPHasShownInSessionKey, true);
     Resolve<IPopups>().Open(PopupType::RatingsPromptPopup);
 }
 
 void RatingsPrompt::CountOccasion(const std::string& counterKey, int threshold) {
-    if (!AccountHelper::ShowRatingsPrompt())
+    if (!MayAsk())
         return;
     const auto count = VivizevavoPlayerPrefs::GetLong(counterKey) + 1;
     if (count >= threshold)
