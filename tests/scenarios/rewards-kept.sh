@@ -7,9 +7,9 @@ include $playthroughs/start.steps
 include $playthroughs/flashback.steps
 perform for 4
 debug EndWith_3_Stars
+debug MarkALLTutorialsAsComplete
 wait Hub
 wait-gone Curtain
-debug MarkALLTutorialsAsComplete
 debug RhythmGamePerformanceId 2
 debug GoToRhythmGame
 perform for 4

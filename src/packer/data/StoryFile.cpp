@@ -10,8 +10,8 @@ std::string ReadCharacter(DataBuild& build, const Entry& line, std::string_view 
     auto name = line.Get<std::string>(side, "None");
     if (name.starts_with(Performer))
         build.Refer(line, "performer", name.substr(Performer.size()));
-    // Only those who can be shown have a name, Aurora one for each of her expressions.
-    build.TextKey(line, "N_Character_" + name);
+    else // Aurora has a name for each of her expressions.
+        build.TextKey(line, "N_Character_" + name);
     return name;
 }
 

@@ -58,9 +58,10 @@ void OnRequiredVersionLoaded(const LoadTitleDataKeyCmd& cmd) {
 } // namespace
 
 BACKLINE_MEMBERS(HubViewModel, Env, PlayerID, UnlockedBuildingId, PerformerReadyForUpgrade, HasCollectableUpdate,
-                 IsTutorialActive, IsFormActive, ShowStarterPack, IsUpgradeTutorialDue, IsGachaTutorialDue, FirstConcertTutorial, SecondConcertTutorial, PerformerUpgradeTutorial, GachaFTUETutorial, IsDeveloper, OpenDevPopup,
-                 OpenInventory, OpenPerformersScreen, OpenSongsScreen, OpenCollectables, OpenGachaStore, OpenBank,
-                 OpenBattleOfTheBands, OpenSettingMenuPopup, OpenWorldMap, ShowStarterPackOffer, AssetsLoaded,
+                 IsTutorialActive, IsFormActive, ShowStarterPack, IsUpgradeTutorialDue, IsGachaTutorialDue,
+                 FirstConcertTutorial, SecondConcertTutorial, PerformerUpgradeTutorial, GachaFTUETutorial, IsDeveloper,
+                 OpenDevPopup, OpenInventory, OpenPerformersScreen, OpenSongsScreen, OpenCollectables, OpenGachaStore,
+                 OpenBank, OpenBattleOfTheBands, OpenSettingMenuPopup, OpenWorldMap, ShowStarterPackOffer, AssetsLoaded,
                  ShowDialogue);
 BACKLINE_VIEW(HubView, SceneView<HubViewModel>);
 

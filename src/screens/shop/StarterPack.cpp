@@ -15,10 +15,9 @@ constexpr Logger Log{"StarterPack"};
 bool starterPackWasShown = false;
 
 bool WouldInterrupt(const UserReadGuard& user) {
-    return TutorialRules::IsUnderWay(user) ||
-           Resolve<ISceneFlow>().TransitInProgress() || !Resolve<IForms>().AllFormsClosed() ||
-           !Resolve<IPopups>().AllPopupsClosed() || !Resolve<IErrors>().AllErrorsClosed() ||
-           !Resolve<IMultiCharacterDialogs>().AllDialogsClosed();
+    return TutorialRules::IsUnderWay(user) || Resolve<ISceneFlow>().TransitInProgress() ||
+           !Resolve<IForms>().AllFormsClosed() || !Resolve<IPopups>().AllPopupsClosed() ||
+           !Resolve<IErrors>().AllErrorsClosed() || !Resolve<IMultiCharacterDialogs>().AllDialogsClosed();
 }
 
 } // namespace

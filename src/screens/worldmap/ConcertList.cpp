@@ -7,8 +7,8 @@
 #include "model/user/SagaMapHelpers.h"
 #include "platform/base/Log.h"
 #include "screens/worldmap/CityStates.h"
-#include "ui/tutorial/TutorialViewModel.h"
 #include "ui/tutorial/TutorialRules.h"
+#include "ui/tutorial/TutorialViewModel.h"
 #include "ui/views/View.h"
 
 namespace backline {

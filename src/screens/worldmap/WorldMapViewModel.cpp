@@ -137,8 +137,8 @@ private:
     bool _exiting = false;
 };
 BACKLINE_MEMBERS(WorldMapViewModel, Items, RotationFocus, AnimateToFocus, WorldStartRotation, SnapToFocus, Exit,
-                 IsPremiumTourAvailable, PremiumTourNodeId, IsTutorialActive, IsLeadingToConcert, SecondConcertHandOffTutorial,
-                 AssetsLoaded, GoToHub, MoveComplete, GoToPremiumTour, StartExit);
+                 IsPremiumTourAvailable, PremiumTourNodeId, IsTutorialActive, IsLeadingToConcert,
+                 SecondConcertHandOffTutorial, AssetsLoaded, GoToHub, MoveComplete, GoToPremiumTour, StartExit);
 BACKLINE_VIEW(WorldMapView, SceneView<WorldMapViewModel>);
 
 } // namespace backline

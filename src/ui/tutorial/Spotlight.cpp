@@ -31,7 +31,8 @@ Object* FindNearest(const Object& root, std::string_view name) {
 
 } // namespace
 
-BACKLINE_MEMBERS(Spotlight, Screen, Target, PressesTarget, Delay, Step, CompletesStep, Press, _look, _window, _touches, _shield);
+BACKLINE_MEMBERS(Spotlight, Screen, Target, PressesTarget, Delay, Step, CompletesStep, Press, _look, _window, _touches,
+                 _shield);
 
 void Spotlight::Press() {
     const Object* target = FindTarget();
