@@ -1,3 +1,5 @@
+#include "platform/canvas/pointer/HitTest.h"
+#include "platform/render/Screen.h"
 #include "playtest/Playtest.h"
 #include "playtest/VisibleTree.h"
 
@@ -22,14 +24,19 @@ std::optional<glm::vec2> Prompt() {
     return std::nullopt;
 }
 
+bool IsPromptComing() {
+    const Object* hit = HitTest(glm::vec2(Screen::Size()) / 2.0f);
+    return Shows("Story/Speech") || Shows("Curtain") || (hit && hit->Name == "TutorialStep");
+}
+
 /// False once no prompt has been on its way for a while, or a concert has opened.
 bool WaitForPrompt(Playtest& test) {
+    const bool wasInConcert = Shows("RhythmGame");
     int quiet = 0;
     test.WaitUntil(
         [&] {
-            const bool isComing = Shows("Story/Speech") || Shows("Curtain") || Shows("TutorialStep/Look");
-            quiet = isComing ? 0 : quiet + 1;
-            return Prompt() || quiet >= QuietFrames || (Shows("Playfield") && Shows("Curtain"));
+            quiet = IsPromptComing() ? 0 : quiet + 1;
+            return Prompt() || quiet >= QuietFrames || (!wasInConcert && Shows("RhythmGame"));
         },
         [] { return "a dialogue or a tutorial's step is showing, but takes no touch"; });
     return Prompt().has_value();

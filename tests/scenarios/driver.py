@@ -29,7 +29,7 @@ class Game:
     def reach(self, *names):
         """Agrees to the terms on the way to one of the objects, and says which it was."""
         for _ in range(240):
-            shown = re.findall(r"^\s*(\w+) ", self.do("run 0.5", "tree"), re.M)
+            shown = re.findall(r"^\s*(\w+)\b", self.do("run 0.5", "tree"), re.M)
             if found := next((name for name in names if name in shown), None):
                 return found
             if "LicenseAgreementPopup" in shown:
