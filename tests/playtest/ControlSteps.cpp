@@ -2,8 +2,6 @@
 #include "platform/sdk/debug/DebugOptions.h"
 #include "playtest/Playtest.h"
 
-#include <sstream>
-
 namespace backline {
 namespace {
 
@@ -21,10 +19,8 @@ const StepType run("run", [](Playtest& test, Arguments& arguments) { test.Run(Du
 const StepType repeat("repeat", [](Playtest& test, Arguments& arguments) {
     const int count = static_cast<int>(arguments.Number());
     const std::string step = arguments.Rest();
-    for (int i = 0; i < count; ++i) {
-        std::istringstream line(step);
-        RunScript(test, line, "repeat");
-    }
+    for (int i = 0; i < count; ++i)
+        RunLine(test, step);
 });
 
 const StepType stall("stall", [](Playtest& test, Arguments& arguments) {

@@ -48,6 +48,12 @@ std::size_t CountObjects(std::span<const std::unique_ptr<Object>> objects) {
     return count;
 }
 
+double CpuMilliseconds(clockid_t clock) {
+    timespec time{};
+    clock_gettime(clock, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
 double ResidentMegabytes() {
     double size = 0;
     double residentPages = 0;
@@ -71,26 +77,46 @@ double FrameStats::MillisecondsIntoFrame() const {
 
 void FrameStats::BeginFrame() {
     _allocationsBefore = allocationCount;
+    _threadCpuBefore = CpuMilliseconds(CLOCK_THREAD_CPUTIME_ID);
+    _processCpuBefore = CpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID);
     _began = std::chrono::steady_clock::now();
 }
 
 void FrameStats::EndFrame() {
     const std::size_t allocations = allocationCount - _allocationsBefore;
     _frames.push_back(MillisecondsIntoFrame());
+    _threadCpu.push_back(CpuMilliseconds(CLOCK_THREAD_CPUTIME_ID) - _threadCpuBefore);
+    _processCpu.push_back(CpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID) - _processCpuBefore);
     _updates.push_back(_updateMilliseconds);
     _allocations.push_back(static_cast<double>(allocations));
     if (const auto error = clockErrorProbe ? clockErrorProbe() : std::nullopt)
         _largestClockError = std::max(_largestClockError, std::abs(*error));
 }
 
-std::string FrameStats::TakeReport() {
-    const std::size_t frames = _frames.size();
-    return fmt::format(R"({{"frames":{},"update_ms_p99":{:.3f},"frame_ms_p99":{:.3f},"draw_calls_max":{},)"
-                       R"("allocations_per_frame":{},"clock_error_ms_max":{:.2f},"objects":{},"rss_mb":{:.1f}}})",
-                       frames, Percentile(std::exchange(_updates, {}), 0.99),
-                       Percentile(std::exchange(_frames, {}), 0.99), std::exchange(_mostDrawCalls, 0),
-                       Percentile(std::exchange(_allocations, {}), 0.5), std::exchange(_largestClockError, 0),
-                       CountObjects(Scenes::Roots()), ResidentMegabytes());
+std::string FrameStats::TakeReport(std::string_view label) {
+    const auto now = std::chrono::steady_clock::now();
+    const auto frames = std::exchange(_frames, {});
+    const auto threadCpu = std::exchange(_threadCpu, {});
+    const std::initializer_list<std::pair<std::string_view, double>> figures{
+        {"frames", frames.size()},
+        {"seconds", std::chrono::duration<double>(now - std::exchange(_reported, now)).count()},
+        {"update_ms_p99", Percentile(std::exchange(_updates, {}), 0.99)},
+        {"frame_ms_median", Percentile(frames, 0.5)},
+        {"frame_ms_p99", Percentile(frames, 0.99)},
+        {"frame_ms_max", Percentile(frames, 1)},
+        {"main_cpu_ms_median", Percentile(threadCpu, 0.5)},
+        {"main_cpu_ms_max", Percentile(threadCpu, 1)},
+        {"all_cpu_ms_median", Percentile(std::exchange(_processCpu, {}), 0.5)},
+        {"draw_calls_max", std::exchange(_mostDrawCalls, 0)},
+        {"allocations_per_frame", Percentile(std::exchange(_allocations, {}), 0.5)},
+        {"clock_error_ms_max", std::exchange(_largestClockError, 0)},
+        {"objects", CountObjects(Scenes::Roots())},
+        {"rss_mb", ResidentMegabytes()},
+    };
+    std::string report = "{";
+    for (const auto& [name, value] : figures)
+        report += fmt::format(R"("{}":{},)", name, std::round(value * 1000) / 1000);
+    return report + fmt::format(R"("label":{:?}}})", label);
 }
 
 } // namespace backline

@@ -14,19 +14,6 @@ struct Language {
     std::vector<std::filesystem::path> Open;
 };
 
-void RunLine(Playtest& test, std::string_view line) {
-    Arguments arguments(line);
-    const std::string name = arguments.Word();
-    const auto& steps = Global<Language>().Steps;
-    const auto step = steps.find(name);
-    if (step == steps.end())
-        FailStep("there is no such step (there are: {})", fmt::join(std::views::keys(steps), ", "));
-    step->second(test, arguments);
-    if (!arguments.IsEmpty())
-        FailStep("\"{}\" is left over", arguments.Rest());
-    test.CheckLog();
-}
-
 const StepType include("include", [](Playtest& test, Arguments& arguments) {
     const auto& open = Global<Language>().Open;
     const auto file = (open.back().parent_path() / arguments.Rest()).lexically_normal();
@@ -69,6 +56,19 @@ std::string Arguments::Rest() {
 
 StepType::StepType(std::string_view name, Action action) {
     Global<Language>().Steps[name] = action;
+}
+
+void RunLine(Playtest& test, std::string_view line) {
+    Arguments arguments(line);
+    const std::string name = arguments.Word();
+    const auto& steps = Global<Language>().Steps;
+    const auto step = steps.find(name);
+    if (step == steps.end())
+        FailStep("there is no such step (there are: {})", fmt::join(std::views::keys(steps), ", "));
+    step->second(test, arguments);
+    if (!arguments.IsEmpty())
+        FailStep("\"{}\" is left over", arguments.Rest());
+    test.CheckLog();
 }
 
 void RunScript(Playtest& test, std::istream& lines, const std::filesystem::path& file) {

@@ -42,6 +42,7 @@ template <class... Args>
     Throw(ExceptionType::General, format, std::forward<Args>(arguments)...);
 }
 
+void RunLine(Playtest& test, std::string_view line);
 /// Runs the lines as they arrive. What it throws names the file and the line.
 void RunScript(Playtest& test, std::istream& lines, const std::filesystem::path& file);
 void RunScriptFile(Playtest& test, const std::filesystem::path& file);

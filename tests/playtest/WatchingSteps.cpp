@@ -53,7 +53,9 @@ const StepType tree("tree", [](Playtest& test, Arguments&) {
     Print(DescribeTree());
 });
 
-const StepType stats("stats", [](Playtest& test, Arguments&) { Print(test.Stats().TakeReport() + '\n'); });
+const StepType stats("stats", [](Playtest& test, Arguments& arguments) {
+    Print(test.Stats().TakeReport(arguments.IsEmpty() ? "" : arguments.Rest()) + '\n');
+});
 
 } // namespace
 } // namespace backline
