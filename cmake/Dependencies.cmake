@@ -19,5 +19,6 @@ pkg_check_modules(Sqlite REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(Stb REQUIRED IMPORTED_TARGET stb)
 pkg_check_modules(Zip REQUIRED IMPORTED_TARGET libzip)
 pkg_check_modules(Zlib REQUIRED IMPORTED_TARGET zlib)
+pkg_check_modules(Zstd REQUIRED IMPORTED_TARGET libzstd)
 # Its terminal library's feature macros would make the precompiled header unusable.
 set_property(TARGET PkgConfig::FluidSynth PROPERTY INTERFACE_COMPILE_OPTIONS "")

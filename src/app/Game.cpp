@@ -20,8 +20,8 @@ namespace {
 /// every decoded picture for good.
 void ReturnLargeBlocksToTheSystem() {
     constexpr int Megabyte = 1 << 20;
-    mallopt(M_MMAP_THRESHOLD, Megabyte);
-    mallopt(M_TRIM_THRESHOLD, 8 * Megabyte);
+    mallopt(M_MMAP_THRESHOLD, 2 * Megabyte);
+    mallopt(M_TRIM_THRESHOLD, 16 * Megabyte);
 }
 
 } // namespace
@@ -48,8 +48,13 @@ Game::~Game() {
     Http::Shutdown();
 }
 
-void Game::Run() {
+void Game::WarmUp() {
     OpenWindow();
+    _pipeline->WarmUp();
+}
+
+void Game::Run() {
+    WarmUp();
     FramePacer pacer;
     while (!Application::IsQuitRequested() && !_window->WasClosed()) {
         // The wait comes first, so that a frame acts on the freshest input.

@@ -36,6 +36,8 @@ public:
     /// Plays in real time until the window is closed or the game quits.
     void Run();
 
+    /// Gets the driver ready, for whoever is going to draw every frame.
+    void WarmUp();
     /// One frame, `seconds` after the last. Off screen, GL is not started before something is drawn.
     void Frame(double seconds, bool draw);
     /// Draws the present state, without letting time pass, into a PNG file.

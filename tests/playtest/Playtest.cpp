@@ -42,6 +42,8 @@ Game& Playtest::RunningGame() {
         if (!_options.RealTime)
             StartClock();
         _game.emplace(_options.Launch);
+        if (_options.RealTime)
+            _game->WarmUp();
         _pacer = {};
         Step();
     }

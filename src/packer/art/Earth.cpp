@@ -76,7 +76,10 @@ void PackEarth(Pack& pack) {
     const std::string day = ReadFile(Photographs / "earth.jpg");
     const std::string night = ReadFile(Photographs / "night.jpg");
     pack.Produce("resources/Art/Earth.sprite", pack.CodeKey("src/packer/art/Earth.cpp") + day + night,
-                 [&] { return PaintEarth(Bitmap::Decode(day), Bitmap::Decode(night)).EncodePng(); });
+                 [&] {
+        const Bitmap earth = PaintEarth(Bitmap::Decode(day), Bitmap::Decode(night));
+        return Sprite::Pack({.Size = earth.Size()}, earth);
+    });
 }
 
 const PackStep step(PackStage::Convert, PackEarth);

@@ -66,7 +66,7 @@ std::string ConvertSvg(std::string_view svg, std::string_view file) {
     const glm::vec2 pixels = glm::ceil(shape.Size * Attribute(root, "data-density", isSmall ? 2.0f : 1.0f));
     if (!(pixels.x >= 1 && pixels.y >= 1 && pixels.x <= LargestSide && pixels.y <= LargestSide))
         root.Fail(fmt::format("each side must come to between 1 and {} pixels", LargestSide));
-    return Sprite::Pack(shape, RasterizeSvg(svg, pixels, file).EncodePng());
+    return Sprite::Pack(shape, RasterizeSvg(svg, pixels, file));
 }
 
 } // namespace backline

@@ -12,14 +12,6 @@ namespace {
 
 constexpr int Channels = 4;
 
-const stbi_uc* Unsigned(std::string_view bytes) {
-    return reinterpret_cast<const stbi_uc*>(bytes.data());
-}
-
-[[noreturn]] void ThrowUnreadable() {
-    Throw(ExceptionType::Format, "The picture cannot be read: {}", stbi_failure_reason());
-}
-
 } // namespace
 
 Bitmap::Bitmap(glm::ivec2 size, Pixel fill) : _size(size), _pixels(static_cast<std::size_t>(size.x) * size.y, fill) {}
@@ -27,10 +19,10 @@ Bitmap::Bitmap(glm::ivec2 size, Pixel fill) : _size(size), _pixels(static_cast<s
 Bitmap Bitmap::Decode(std::string_view bytes) {
     glm::ivec2 size;
     const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> decoded(
-        stbi_load_from_memory(Unsigned(bytes), static_cast<int>(bytes.size()), &size.x, &size.y, nullptr, Channels),
+        stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()), &size.x, &size.y, nullptr, Channels),
         stbi_image_free);
     if (!decoded)
-        ThrowUnreadable();
+        Throw(ExceptionType::Format, "The picture cannot be read: {}", stbi_failure_reason());
 
     Bitmap bitmap(size);
     const stbi_uc* source = decoded.get();
@@ -43,13 +35,6 @@ Bitmap Bitmap::Decode(std::string_view bytes) {
         source += Channels;
     }
     return bitmap;
-}
-
-glm::ivec2 Bitmap::Measure(std::string_view bytes) {
-    glm::ivec2 size;
-    if (!stbi_info_from_memory(Unsigned(bytes), static_cast<int>(bytes.size()), &size.x, &size.y, nullptr))
-        ThrowUnreadable();
-    return size;
 }
 
 Bitmap Bitmap::FromArgb(const unsigned char* data, glm::ivec2 size, int stride) {

@@ -19,8 +19,6 @@ public:
 
     /// Reads a PNG or a JPEG. Throws Format.
     static Bitmap Decode(std::string_view bytes);
-    /// The size alone, without decoding. Throws Format.
-    static glm::ivec2 Measure(std::string_view bytes);
     /// Copies the memory of a Cairo ARGB32 surface.
     static Bitmap FromArgb(const unsigned char* data, glm::ivec2 size, int stride);
     /// From straight RGBA in 0..1.

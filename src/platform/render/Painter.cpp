@@ -129,10 +129,13 @@ void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, Color color, co
     if (shaded == glm::vec4(0) || !IsVisible(rect))
         return;
     const AtlasRegion region = Begin(&sprite, rect.Size() / glm::max(glm::abs(part.Size()), 1e-4f), rect.Center());
-    if (region.Outline && region.Outline->IsOpaque)
-        Use(region.Texture, shaded.a >= 1 && IsLarge(rect));
-    else if (region.Outline && part == WholePicture)
+    const bool isSolid = region.Outline && region.Outline->IsOpaque;
+    if (isSolid && shaded.a >= 1 && IsLarge(rect)) {
+        DropIfCoveredBy(rect);
+        Use(region.Texture, true);
+    } else if (region.Outline && !isSolid && part == WholePicture) {
         return AddSilhouette(region, rect, shaded);
+    }
     AddQuad(rect, region.Map(part.Min), region.Map(part.Max), shaded);
 }
 
@@ -219,10 +222,9 @@ void Painter::DrawRegion(const AtlasRegion& region, const Rect& rect, Color colo
 void Painter::ApplyPostEffects(const PostEffects& effects) {
     if (effects.ChromaticAberration == 0 && effects.Temperature == 0 && effects.Blur <= 0)
         return;
-    _batcher->Flush();
     if (!_postProcessor)
         _postProcessor = std::make_unique<PostProcessor>();
-    _postDrawCalls += _postProcessor->Apply(effects, _batcher->Target());
+    _postDrawCalls += _postProcessor->Apply(effects, *_batcher);
 }
 
 AtlasRegion Painter::Begin(const Sprite* sprite, glm::vec2 localSize, glm::vec2 at) {
@@ -253,6 +255,17 @@ bool Painter::IsLarge(const Rect& rect) const {
         return false;
     const auto bounds = ScreenBounds(rect);
     return !bounds || bounds->Size().x * bounds->Size().y > Share * _screenSize.x * _screenSize.y;
+}
+
+void Painter::DropIfCoveredBy(const Rect& rect) {
+    const glm::mat4& matrix = _state.FromLocal;
+    const bool isTurned = matrix[0].y != 0 || matrix[1].x != 0 || matrix[0].w != 0 || matrix[1].w != 0;
+    if (isTurned || _state.Batch != BatchState{.Scissor = glm::ivec4(0, 0, _screenSize)})
+        return;
+    constexpr float RoundingError = 0.01f;
+    const auto bounds = ScreenBounds(rect);
+    if (bounds && bounds->Contains(glm::vec2(RoundingError)) && bounds->Contains(glm::vec2(_screenSize) - RoundingError))
+        _batcher->DropCovered();
 }
 
 void Painter::AddSilhouette(const AtlasRegion& region, const Rect& rect, glm::vec4 shaded) {

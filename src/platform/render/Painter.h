@@ -123,6 +123,8 @@ private:
     void Use(unsigned texture, bool opaque);
     /// Worth a draw call of its own, if that makes its pixels cheaper.
     bool IsLarge(const Rect& rect) const;
+    /// To be called before `rect` is filled with opaque pixels.
+    void DropIfCoveredBy(const Rect& rect);
     void AddSilhouette(const AtlasRegion& region, const Rect& rect, glm::vec4 shaded);
     /// Tinted, premultiplied and made additive as the state says.
     glm::vec4 Shade(Color color) const;

@@ -222,6 +222,8 @@ void Painter::DrawShape(const Rect& rect, const ShapeStyle& style) {
     const glm::vec4 from = Shade(style.Fill);
     const glm::vec4 to = Shade(style.GradientTo.value_or(style.Fill));
     const bool opaque = from.a >= 1 && to.a >= 1 && !style.Picture;
+    if (opaque && style.Radius == glm::vec4(0))
+        DropIfCoveredBy(rect);
     if (const glm::vec4 shadow = Shade(style.ShadowColor); shadow != Clear)
         DrawShadow(*this, rect, style, shadow, opaque);
 

@@ -7,9 +7,40 @@
 #include "platform/scene/Scenes.h"
 
 namespace backline {
+namespace {
+
+void DrawSamples(Painter& painter, std::span<const std::shared_ptr<Sprite>> pictures) {
+    // Large, so as to be drawn unblended when opaque, but no cover that would drop the others.
+    const Rect area{{0, 0}, glm::vec2(Screen::Size()) * 0.3f};
+    for (const auto& [alpha, desaturation] : {std::pair(1.0f, 0.0f), {0.5f, 0.0f}, {0.5f, 1.0f}}) {
+        const Painter::Scope scope(painter);
+        painter.MultiplyAlpha(alpha);
+        painter.SetDesaturation(desaturation);
+        painter.DrawRect(area, Color::White());
+        for (const auto& picture : pictures)
+            painter.DrawSprite(*picture, area, Color::White(), {{0, 0}, glm::vec2(0.1f)});
+    }
+}
+
+} // namespace
 
 RenderPipeline::RenderPipeline()
     : _sceneLoads(Scenes::Loaded().Subscribe([this](const std::string&) { _sceneChanged = true; })) {}
+
+void RenderPipeline::WarmUp() {
+    // One for a shared page, and three with textures of their own: a side that is a power of two is a kind apart.
+    std::vector<std::shared_ptr<Sprite>> pictures;
+    for (const glm::ivec2& size : {glm::ivec2(256), {500, 500}, {512, 500}, {500, 512}})
+        pictures.push_back(Sprite::FromBitmap(Bitmap(size, Bitmap::Pixel(255))));
+
+    _painter.BeginFrame(Screen::Size(), Color::Black());
+    DrawSamples(_painter, std::span(pictures).first(2));
+    _painter.ApplyPostEffects({.Blur = 1});
+    DrawSamples(_painter, pictures);
+    _painter.ApplyPostEffects({.ChromaticAberration = 1});
+    _painter.EndFrame();
+    _painter.ForgetPictures();
+}
 
 int RenderPipeline::DrawFrame() {
     // A scene that starts with an empty atlas gets its pictures onto one page, and so into few batches.

@@ -13,6 +13,9 @@ class RenderPipeline {
 public:
     RenderPipeline();
 
+    /// Draws in every way that the game will, to be thrown away. Drivers compile a shader anew for each kind of
+    /// texture, blending and target, at first use, which would otherwise halt the screen that first needs it.
+    void WarmUp();
     /// Returns the number of draw calls.
     int DrawFrame();
 

@@ -1,6 +1,7 @@
 #include "platform/render/Sprite.h"
 
 #include "platform/base/Exception.h"
+#include "platform/render/PackedPixels.h"
 #include "platform/render/gpu/Atlas.h"
 #include "platform/render/text/Icons.h"
 #include "platform/scene/Resources.h"
@@ -21,9 +22,8 @@ struct PackedShape {
 /// How often to halve a picture so that bilinear filtering still reaches all its pixels.
 int HalvingsFor(glm::vec2 pixelsPerScreenPixel) {
     constexpr float Tolerance = 1.1f;
-    constexpr float MostHalvings = 6;
     const float ratio = std::sqrt(pixelsPerScreenPixel.x * pixelsPerScreenPixel.y) * Tolerance;
-    return ratio >= 2 ? static_cast<int>(std::min(std::log2(ratio), MostHalvings)) : 0;
+    return ratio >= 2 ? static_cast<int>(std::min<float>(std::log2(ratio), PackedPixels::MostHalvings)) : 0;
 }
 
 } // namespace
@@ -52,32 +52,36 @@ void FieldReader<std::shared_ptr<Sprite>>::Read(const FieldContext& context, con
         detail::FailAsset(markup, typeid(Sprite));
 }
 
-Sprite::Sprite(SpriteShape shape, glm::ivec2 pixelSize, std::function<Bitmap()> makePixels)
+Sprite::Sprite(SpriteShape shape, glm::ivec2 pixelSize, std::function<Bitmap(int)> makePixels)
     : _shape(shape), _pixelSize(pixelSize), _makePixels(std::move(makePixels)), _id(Atlas::NewOwner()) {}
 
 std::shared_ptr<Sprite> Sprite::FromBitmap(Bitmap pixels) {
     const glm::ivec2 size = pixels.Size();
-    return std::make_shared<Sprite>(SpriteShape{.Size = size}, size, [pixels = std::move(pixels)] { return pixels; });
+    return std::make_shared<Sprite>(SpriteShape{.Size = size}, size, [pixels = std::move(pixels)](int halvings) {
+        Bitmap reduced = pixels;
+        for (int step = 0; step < halvings; ++step)
+            reduced = reduced.Halved();
+        return reduced;
+    });
 }
 
 std::shared_ptr<Sprite> Sprite::Unpack(std::string bytes) {
-    std::optional<SpriteShape> shape;
-    if (bytes.starts_with(Magic) && bytes.size() > Magic.size() + sizeof(PackedShape)) {
-        PackedShape packed;
-        std::memcpy(&packed, bytes.data() + Magic.size(), sizeof packed);
-        const auto [width, height, pivotX, pivotY, left, bottom, right, top] = packed.Numbers;
-        shape = {{width, height}, {pivotX, pivotY}, {left, bottom, right, top}, packed.Repeats != 0};
-        bytes.erase(0, Magic.size() + sizeof packed);
-    }
-    const glm::ivec2 size = Bitmap::Measure(bytes);
-    return std::make_shared<Sprite>(shape.value_or(SpriteShape{.Size = size}), size,
-                                    [bytes = std::move(bytes)] { return Bitmap::Decode(bytes); });
+    PackedShape packed;
+    if (!bytes.starts_with(Magic) || bytes.size() < Magic.size() + sizeof packed)
+        Throw(ExceptionType::Format, "This is no sprite");
+    std::memcpy(&packed, bytes.data() + Magic.size(), sizeof packed);
+    const auto [width, height, pivotX, pivotY, left, bottom, right, top] = packed.Numbers;
+    const SpriteShape shape{{width, height}, {pivotX, pivotY}, {left, bottom, right, top}, packed.Repeats != 0};
+
+    PackedPixels pixels(std::move(bytes.erase(0, Magic.size() + sizeof packed)));
+    const glm::ivec2 size = pixels.Size();
+    return std::make_shared<Sprite>(shape, size, std::bind_front(&PackedPixels::Unpack, std::move(pixels)));
 }
 
-std::string Sprite::Pack(const SpriteShape& shape, std::string_view picture) {
+std::string Sprite::Pack(const SpriteShape& shape, Bitmap pixels) {
     const auto& [size, pivot, border, repeats] = shape;
     const PackedShape packed{{size.x, size.y, pivot.x, pivot.y, border.x, border.y, border.z, border.w}, repeats};
-    return std::string(Magic).append(reinterpret_cast<const char*>(&packed), sizeof packed).append(picture);
+    return std::string(Magic).append(reinterpret_cast<const char*>(&packed), sizeof packed) + PackedPixels::Pack(std::move(pixels));
 }
 
 const AtlasRegion& Sprite::Place(Atlas& atlas, glm::vec2 screenSize) const {
@@ -88,19 +92,8 @@ const AtlasRegion& Sprite::Place(Atlas& atlas, glm::vec2 screenSize) const {
 
     // A damaged picture is reported once, and is blank from then on.
     Bitmap pixels(glm::ivec2(1));
-    RunIsolated([&] { pixels = Reduced(halvings); });
+    RunIsolated([&] { pixels = _makePixels(halvings); });
     return atlas.Add(key, pixels, _shape.Repeats);
-}
-
-Bitmap Sprite::Reduced(int halvings) const {
-    if (halvings == 0)
-        return _makePixels();
-    Bitmap pixels = _half ? *_half : _makePixels().Halved();
-    if (halvings > 1 && !_half)
-        _half = pixels;
-    for (int step = 1; step < halvings; ++step)
-        pixels = pixels.Halved();
-    return pixels;
 }
 
 } // namespace backline

@@ -31,16 +31,17 @@ public:
     static constexpr std::string_view Extension = ".sprite";
     static std::shared_ptr<Asset> Decode(AssetFile file);
 
-    Sprite(SpriteShape shape, glm::ivec2 pixelSize, std::function<Bitmap()> makePixels);
+    /// `makePixels` gives the picture with its sides halved that often.
+    Sprite(SpriteShape shape, glm::ivec2 pixelSize, std::function<Bitmap(int halvings)> makePixels);
 
     /// A resource, or "icon:" and the name of a Material Design icon. Null when there is none.
     static std::shared_ptr<Sprite> Find(std::string_view path);
     /// One unit to a pixel.
     static std::shared_ptr<Sprite> FromBitmap(Bitmap pixels);
-    /// Reads what `Pack` wrote, or a plain PNG or JPEG. Throws Format.
+    /// Reads what `Pack` wrote. Throws Format.
     static std::shared_ptr<Sprite> Unpack(std::string bytes);
-    /// `picture` is a PNG or a JPEG of any resolution.
-    static std::string Pack(const SpriteShape& shape, std::string_view picture);
+    /// `pixels` may be of any resolution.
+    static std::string Pack(const SpriteShape& shape, Bitmap pixels);
 
     const SpriteShape& Shape() const { return _shape; }
     glm::vec2 Size() const { return _shape.Size; }
@@ -50,14 +51,10 @@ public:
     const AtlasRegion& Place(Atlas& atlas, glm::vec2 screenSize) const;
 
 private:
-    Bitmap Reduced(int halvings) const;
-
     SpriteShape _shape;
     glm::ivec2 _pixelSize;
-    std::function<Bitmap()> _makePixels;
+    std::function<Bitmap(int halvings)> _makePixels;
     std::uint64_t _id;
-    /// Kept once it has been seen small, so that one that grows from nothing is not decoded at every size on the way.
-    mutable std::optional<Bitmap> _half;
 };
 
 template <>

@@ -1,4 +1,6 @@
+#include "platform/base/Exception.h"
 #include "platform/render/Camera.h"
+#include "platform/render/PackedPixels.h"
 #include "platform/render/RenderPipeline.h"
 #include "platform/render/Screen.h"
 #include "platform/render/SpriteRenderer.h"
@@ -116,12 +118,13 @@ TEST_F(Drawing, SpritesShapesTextAndLightShareOneDrawCall) {
 
 TEST_F(Drawing, ASpriteIsDecodedOnlyWhenSeenAndAveragesWhenSmall) {
     int decodings = 0;
-    const auto stripes = [&] {
+    Bitmap pixels({256, 256}, {0, 0, 0, 255});
+    for (int index = 0; index < 256 * 256; index += 4)
+        pixels.Data()[index] = Bitmap::Pixel(255);
+    const PackedPixels packed(PackedPixels::Pack(pixels));
+    const auto stripes = [&](int halvings) {
         ++decodings;
-        Bitmap pixels({256, 256}, {0, 0, 0, 255});
-        for (int index = 0; index < 256 * 256; index += 4)
-            pixels.Data()[index] = Bitmap::Pixel(255);
-        return pixels;
+        return packed.Unpack(halvings);
     };
     auto& renderer = Build(R"(<Object position="500 50 0"><SpriteRenderer Size="27"/></Object>)")
                          .GetInChildren<SpriteRenderer>()
@@ -144,11 +147,43 @@ TEST_F(Drawing, ASlicedSpriteKeepsItsBordersAndItsWayUp) {
     std::fill_n(pixels.Data(), 30 * 10, Bitmap::Pixel(255, 0, 0, 255));
     const SpriteShape shape{.Size = {30, 30}, .Pivot = {0, 0}, .Border = {0, 0, 0, 10}};
     Build(R"(<Object scale="100"><SpriteRenderer Size="0.5 0.9"/></Object>)").GetInChildren<SpriteRenderer>()->Sprite =
-        Sprite::Unpack(Sprite::Pack(shape, pixels.EncodePng()));
+        Sprite::Unpack(Sprite::Pack(shape, pixels));
     Draw();
     EXPECT_THAT(At(25, 92), Near(Black));
     EXPECT_THAT(At(25, 85), Near(Red));
     EXPECT_THAT(At(25, 75), Near(Green));
+}
+
+TEST_F(Drawing, OnlyAnOpaqueCoverOfTheWholeScreenDropsWhatIsBeneath) {
+    struct Case {
+        std::string_view Placing, Look;
+        bool Drops;
+    };
+    for (const auto& [placing, look, drops] : std::initializer_list<Case>{
+             {"", R"(Size="100" Color="#0000FF")", true},
+             {"", R"(Size="100 98" Color="#0000FF")", false},
+             {"", R"(Size="100" Color="#0000FF80")", false},
+             {"", R"(Size="100" Color="#0000FF" Radius="20")", false},
+             {R"(rotation="45")", R"(Size="100" Color="#0000FF")", false},
+         }) {
+        Object& scene = Build(fmt::format(R"(
+            <Object position="50 50 0"><SpriteRenderer Sprite="icon:stop" Size="400" Color="#FF0000"/></Object>
+            <Object position="50 50 0" {}><RectShape {}/></Object>)",
+                                          placing, look));
+        const int drawCalls = Draw();
+        EXPECT_EQ(At(0, 0)[0] == 0, drops) << placing << look;
+        scene.Children()[1]->SetActive(false);
+        EXPECT_EQ(Draw() == drawCalls, drops) << placing << look;
+        scene.Destroy();
+    }
+}
+
+TEST(PackedPixels, RefusesDamagedBytes) {
+    const std::string bytes = PackedPixels::Pack(Bitmap({33, 5}));
+    EXPECT_EQ(PackedPixels(bytes).Unpack(2).Size(), glm::ivec2(9, 2));
+    EXPECT_THROW(PackedPixels(bytes.substr(0, 8)), Exception);
+    EXPECT_THROW(PackedPixels(bytes.substr(0, bytes.size() - 1)), Exception);
+    EXPECT_THROW(PackedPixels("\x22" + bytes.substr(1)).Unpack(0), Exception);
 }
 
 TEST_F(Drawing, TrimmingALargeSpriteLosesNoneOfIt) {

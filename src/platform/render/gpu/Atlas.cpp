@@ -78,15 +78,24 @@ void Atlas::BeginFrame() {
 
 void Atlas::Clear() {
     _entries.clear();
-    _pages.clear();
+    // One page is always needed, and fresh memory for it would cost most of a frame.
+    if (!_pages.empty()) {
+        _pages.erase(_pages.begin() + 1, _pages.end());
+        Empty(_pages.front());
+    }
     _pagesNeeded = 0;
 }
 
 Atlas::Page& Atlas::AddPage() {
     Page& page = _pages.emplace_back(Page{MakeTexture(glm::ivec2(PageSide)), ShelfPacker(PageSide)});
-    const Bitmap white(glm::ivec2(WhiteSide), Bitmap::Pixel(255));
-    Upload(page.Texture, *page.Packer.Place(white.Size()), white);
+    Empty(page);
     return page;
+}
+
+void Atlas::Empty(Page& page) {
+    const Bitmap white(glm::ivec2(WhiteSide), Bitmap::Pixel(255));
+    page.Packer = ShelfPacker(PageSide);
+    Upload(page.Texture, *page.Packer.Place(white.Size()), white);
 }
 
 AtlasRegion Atlas::AddToPage(const Bitmap& pixels) {

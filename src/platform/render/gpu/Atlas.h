@@ -66,6 +66,7 @@ private:
     };
 
     Page& AddPage();
+    static void Empty(Page& page);
     AtlasRegion AddToPage(const Bitmap& pixels);
 
     std::vector<Page> _pages;

@@ -62,6 +62,20 @@ const void* Offset(std::size_t bytes) {
     return reinterpret_cast<const void*>(bytes);
 }
 
+void ApplyStencil(StencilUse use) {
+    if (use == StencilUse::None)
+        return;
+    glEnable(GL_STENCIL_TEST);
+    if (use == StencilUse::Write) {
+        glStencilFunc(GL_ALWAYS, 1, 1);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    } else {
+        glStencilFunc(use == StencilUse::Inside ? GL_EQUAL : GL_NOTEQUAL, 1, 1);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    }
+}
+
 } // namespace
 
 Batcher::Batcher()
@@ -83,6 +97,7 @@ void Batcher::BeginFrame(glm::ivec2 size, glm::vec3 background, bool usesStencil
     _usesStencil = usesStencil;
     if (usesStencil)
         _stencilled.Resize(size, true);
+    _anyFlushed = false;
     _drawCalls = 0;
     Target().Bind();
     glClearColor(background.r, background.g, background.b, 1);
@@ -96,11 +111,11 @@ void Batcher::EndFrame() {
 }
 
 void Batcher::Use(unsigned texture, const BatchState& state) {
-    if (texture == _texture && state == _state)
+    if (texture == _open.Texture && state == _open.State)
         return;
-    Flush();
-    _texture = texture;
-    _state = state;
+    CloseBatch();
+    _open.Texture = texture;
+    _open.State = state;
 }
 
 int Batcher::AddVertex(const Vertex& vertex) {
@@ -119,59 +134,86 @@ void Batcher::AddQuad(int a, int b, int c, int d) {
     AddTriangle(a, c, d);
 }
 
+void Batcher::DropCovered() {
+    // A mask that lies beneath the cover may still cut what comes after it.
+    if (!_usesStencil)
+        Forget();
+}
+
 void Batcher::ClearStencil() {
     Flush();
     glClear(GL_STENCIL_BUFFER_BIT);
 }
 
 void Batcher::Flush() {
-    const glm::ivec4 box = _state.Scissor;
-    if (!_indices.empty() && box.z > box.x && box.w > box.y) {
-        ApplyProgram();
-        ApplyStencil();
-        (_state.Opaque ? glDisable : glEnable)(GL_BLEND);
-        if (box != glm::ivec4(0, 0, _window.Size))
-            glEnable(GL_SCISSOR_TEST);
-        glScissor(box.x, box.y, box.z - box.x, box.w - box.y);
-        glBindTexture(GL_TEXTURE_2D, _texture);
-        glBufferData(GL_ARRAY_BUFFER, std::span(_vertices).size_bytes(), _vertices.data(), GL_STREAM_DRAW);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(_indices).size_bytes(), _indices.data(), GL_STREAM_DRAW);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(_indices.size()), GL_UNSIGNED_INT, nullptr);
-        ++_drawCalls;
-
-        // Clears and post effects cover the whole screen.
-        glDisable(GL_SCISSOR_TEST);
-        glDisable(GL_STENCIL_TEST);
-        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    }
-    _vertices.clear();
-    _indices.clear();
+    Send(Target());
 }
 
-void Batcher::ApplyProgram() {
-    const bool writesMask = _state.Stencil == StencilUse::Write;
-    const bool hasEffect = _state.HasEffect();
-    const GLuint program = (hasEffect ? _effectProgram : _texture != 0 ? _pictureProgram : _colorProgram).Id();
+bool Batcher::TryFlushTo(const RenderTarget& smaller) {
+    if (_anyFlushed || _usesStencil)
+        return false;
+    smaller.Bind();
+    glClear(GL_COLOR_BUFFER_BIT);
+    Send(smaller);
+    return true;
+}
+
+void Batcher::Send(const RenderTarget& target) {
+    _anyFlushed = true;
+    CloseBatch();
+    if (!_batches.empty()) {
+        glBufferData(GL_ARRAY_BUFFER, std::span(_vertices).size_bytes(), _vertices.data(), GL_STREAM_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(_indices).size_bytes(), _indices.data(), GL_STREAM_DRAW);
+    }
+    for (const Batch& batch : _batches)
+        Draw(batch, glm::vec2(target.Size) / glm::vec2(_window.Size));
+    Forget();
+}
+
+void Batcher::CloseBatch() {
+    const glm::ivec4 box = _open.State.Scissor;
+    _open.End = _indices.size();
+    if (_open.End > _open.Begin && box.z > box.x && box.w > box.y)
+        _batches.push_back(_open);
+    _open.Begin = _open.End;
+}
+
+void Batcher::Forget() {
+    _vertices.clear();
+    _indices.clear();
+    _batches.clear();
+    _open.Begin = 0;
+}
+
+void Batcher::Draw(const Batch& batch, glm::vec2 scale) {
+    const glm::ivec4 box = glm::round(glm::vec4(batch.State.Scissor) * glm::vec4(scale, scale));
+    ApplyProgram(batch);
+    ApplyStencil(batch.State.Stencil);
+    (batch.State.Opaque ? glDisable : glEnable)(GL_BLEND);
+    if (batch.State.Scissor != glm::ivec4(0, 0, _window.Size))
+        glEnable(GL_SCISSOR_TEST);
+    glScissor(box.x, box.y, box.z - box.x, box.w - box.y);
+    glBindTexture(GL_TEXTURE_2D, batch.Texture);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.End - batch.Begin), GL_UNSIGNED_INT,
+                   Offset(batch.Begin * sizeof(std::uint32_t)));
+    ++_drawCalls;
+
+    // Clears and post effects cover the whole screen.
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_STENCIL_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+}
+
+void Batcher::ApplyProgram(const Batch& batch) {
+    const BatchState& state = batch.State;
+    const bool hasEffect = state.HasEffect();
+    const GLuint program = (hasEffect ? _effectProgram : batch.Texture != 0 ? _pictureProgram : _colorProgram).Id();
     glUseProgram(program);
     glUniform2f(glGetUniformLocation(program, "screenSize"), _window.Size.x, _window.Size.y);
     if (hasEffect) {
-        glUniform1f(glGetUniformLocation(program, "desaturation"), _state.Desaturation);
-        glUniform1f(glGetUniformLocation(program, "dissolve"), _state.Dissolve);
-        glUniform1f(glGetUniformLocation(program, "cutoff"), writesMask ? 0.5f : 0.0f);
-    }
-}
-
-void Batcher::ApplyStencil() const {
-    if (_state.Stencil == StencilUse::None)
-        return;
-    glEnable(GL_STENCIL_TEST);
-    if (_state.Stencil == StencilUse::Write) {
-        glStencilFunc(GL_ALWAYS, 1, 1);
-        glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
-        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    } else {
-        glStencilFunc(_state.Stencil == StencilUse::Inside ? GL_EQUAL : GL_NOTEQUAL, 1, 1);
-        glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+        glUniform1f(glGetUniformLocation(program, "desaturation"), state.Desaturation);
+        glUniform1f(glGetUniformLocation(program, "dissolve"), state.Dissolve);
+        glUniform1f(glGetUniformLocation(program, "cutoff"), state.Stencil == StencilUse::Write ? 0.5f : 0.0f);
     }
 }
 

@@ -8,7 +8,8 @@
 
 namespace backline {
 
-/// Gathers triangles and sends them to the GPU in as few calls as their states allow.
+/// Gathers triangles and sends them to the GPU in as few calls as their states allow. They wait for the end of the
+/// frame: a driver stalls when a texture changes that it is drawing with, and what gets covered need not be sent at all.
 class Batcher {
 public:
     struct Vertex {
@@ -29,17 +30,33 @@ public:
     int AddVertex(const Vertex& vertex);
     void AddTriangle(int a, int b, int c);
     void AddQuad(int a, int b, int c, int d);
+    /// Forgets what has been gathered, because the next triangles cover the whole screen.
+    void DropCovered();
     void ClearStencil();
     void Flush();
+    /// Draws the frame so far into a smaller target, in place of its own. False, and nothing is done, when some of the
+    /// frame has gone out already or it has masks.
+    bool TryFlushTo(const RenderTarget& smaller);
 
     const RenderTarget& Target() const { return _usesStencil ? _stencilled : _window; }
     int NextIndex() const { return static_cast<int>(_vertices.size()); }
-    unsigned Texture() const { return _texture; }
+    unsigned Texture() const { return _open.Texture; }
     int DrawCalls() const { return _drawCalls; }
 
 private:
-    void ApplyProgram();
-    void ApplyStencil() const;
+    struct Batch {
+        unsigned Texture = 0;
+        BatchState State;
+        /// Its part of `_indices`.
+        std::size_t Begin = 0;
+        std::size_t End = 0;
+    };
+
+    void CloseBatch();
+    void Forget();
+    void Send(const RenderTarget& target);
+    void Draw(const Batch& batch, glm::vec2 scale);
+    void ApplyProgram(const Batch& batch);
 
     GlObject _colorProgram;
     GlObject _pictureProgram;
@@ -52,8 +69,9 @@ private:
     /// A stencil buffer slows a software driver down even when unused, so only frames with masks have one.
     RenderTarget _stencilled;
     bool _usesStencil = false;
-    unsigned _texture = 0;
-    BatchState _state;
+    std::vector<Batch> _batches;
+    Batch _open;
+    bool _anyFlushed = false;
     int _drawCalls = 0;
 };
 

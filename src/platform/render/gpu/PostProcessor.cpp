@@ -1,5 +1,7 @@
 #include "platform/render/gpu/PostProcessor.h"
 
+#include "platform/render/gpu/Batcher.h"
+
 #include <GLES3/gl3.h>
 
 namespace backline {
@@ -51,26 +53,29 @@ PostProcessor::PostProcessor()
     : _gradeProgram(MakeProgram(CoverScreen, GradeShader)), _blurProgram(MakeProgram(CoverScreen, BlurShader)),
       _fadeProgram(MakeProgram(CoverScreen, FadeShader)) {}
 
-int PostProcessor::Apply(const PostEffects& effects, const RenderTarget& screen) {
+int PostProcessor::Apply(const PostEffects& effects, Batcher& frame) {
     _drawCalls = 0;
-    glDisable(GL_BLEND);
-    if (effects.ChromaticAberration != 0 || effects.Temperature != 0)
-        Grade(effects, screen);
+    if (effects.ChromaticAberration != 0 || effects.Temperature != 0) {
+        frame.Flush();
+        Grade(effects, frame.Target());
+    }
     if (effects.Blur > 0)
-        Blur(effects.Blur, screen);
+        Blur(effects.Blur, frame);
     return _drawCalls;
 }
 
 void PostProcessor::Grade(const PostEffects& effects, const RenderTarget& screen) {
     _copy.Resize(screen.Size);
     screen.CopyTo(_copy);
+    glDisable(GL_BLEND);
     glUseProgram(_gradeProgram.Id());
     glUniform1f(glGetUniformLocation(_gradeProgram.Id(), "aberration"), effects.ChromaticAberration);
     glUniform1f(glGetUniformLocation(_gradeProgram.Id(), "warmth"), effects.Temperature / 100);
     Pass(_copy, screen);
 }
 
-void PostProcessor::Blur(float amount, const RenderTarget& screen) {
+void PostProcessor::Blur(float amount, Batcher& frame) {
+    const RenderTarget& screen = frame.Target();
     // A fixed height makes the blur look the same in every window.
     constexpr int Height = 160;
     const glm::ivec2 size(screen.Size.x * Height / screen.Size.y, Height);
@@ -78,9 +83,17 @@ void PostProcessor::Blur(float amount, const RenderTarget& screen) {
     larger.Resize(size * 2);
     first.Resize(size);
     second.Resize(size);
-    screen.CopyTo(larger);
+
+    // Even unblurred, the small copy is soft: a slight blur lets the sharp picture show through. A strong one has no
+    // use for it, and saves drawing it.
+    const float opacity = std::min(amount * 3, 1.0f);
+    if (opacity < 1 || !frame.TryFlushTo(larger)) {
+        frame.Flush();
+        screen.CopyTo(larger);
+    }
     larger.CopyTo(first);
 
+    glDisable(GL_BLEND);
     glUseProgram(_blurProgram.Id());
     const GLint stride = glGetUniformLocation(_blurProgram.Id(), "stride");
     glUniform2f(stride, amount / first.Size.x, 0);
@@ -88,8 +101,6 @@ void PostProcessor::Blur(float amount, const RenderTarget& screen) {
     glUniform2f(stride, 0, amount / first.Size.y);
     Pass(second, first);
 
-    // Even unblurred, the small copy is soft: a slight blur lets the sharp picture show through.
-    const float opacity = std::min(amount * 3, 1.0f);
     if (opacity < 1)
         glEnable(GL_BLEND);
     glUseProgram(_fadeProgram.Id());

@@ -7,17 +7,19 @@
 
 namespace backline {
 
-/// Applies post effects to what the screen holds so far.
+class Batcher;
+
+/// Applies post effects to the frame so far.
 class PostProcessor {
 public:
     PostProcessor();
 
     /// Returns the number of draw calls that it made.
-    int Apply(const PostEffects& effects, const RenderTarget& screen);
+    int Apply(const PostEffects& effects, Batcher& frame);
 
 private:
     void Grade(const PostEffects& effects, const RenderTarget& screen);
-    void Blur(float amount, const RenderTarget& screen);
+    void Blur(float amount, Batcher& frame);
     void Pass(const RenderTarget& source, const RenderTarget& destination);
 
     GlObject _gradeProgram;

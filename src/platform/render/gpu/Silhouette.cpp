@@ -22,10 +22,14 @@ Extent InkOfRows(const Bitmap& pixels, int fromRow, int toRow) {
     const glm::ivec2 size = pixels.Size();
     for (int y = std::max(fromRow, 0); y < std::min(toRow, size.y); ++y) {
         const Bitmap::Pixel* row = &pixels.At(0, y);
-        for (int x = 0; x < size.x; ++x) {
-            if (row[x].a != 0)
-                ink = ink.With({std::max(x - Margin, 0), std::min(x + 1 + Margin, size.x)});
-        }
+        int left = 0;
+        int right = size.x;
+        while (left < right && row[left].a == 0)
+            ++left;
+        while (left < right && row[right - 1].a == 0)
+            --right;
+        if (left < right)
+            ink = ink.With({std::max(left - Margin, 0), std::min(right + Margin, size.x)});
     }
     return ink;
 }

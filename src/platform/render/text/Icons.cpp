@@ -23,7 +23,7 @@ std::shared_ptr<Sprite> FindIcon(std::string_view name) {
     if (!glyph)
         return nullptr;
     auto icon = std::make_shared<Sprite>(SpriteShape{.Size = glm::vec2(Units)}, glm::ivec2(Pixels),
-                                         [glyph] { return Fonts::DrawCentered(Typeface, *glyph, Pixels); });
+                                         [glyph](int halvings) { return Fonts::DrawCentered(Typeface, *glyph, Pixels >> halvings); });
     known.emplace(name, icon);
     return icon;
 }
