@@ -13,8 +13,8 @@ constexpr zip_uint16_t FixedDate = 1 << 5 | 1;
 
 bool IsCompressedAlready(const std::filesystem::path& asset) {
     const auto extension = asset.extension();
-    return extension == ".sprite" || extension == ".png" || extension == ".jpg" || extension == ".ogg" || extension == ".mp3" ||
-           asset.native().ends_with("_pck.bytes");
+    return extension == ".sprite" || extension == ".png" || extension == ".jpg" || extension == ".ogg" ||
+           extension == ".mp3" || asset.native().ends_with("_pck.bytes");
 }
 
 bool AddAsset(zip* archive, const std::string& assetPath, const std::filesystem::path& source) {

@@ -19,7 +19,8 @@ Bitmap::Bitmap(glm::ivec2 size, Pixel fill) : _size(size), _pixels(static_cast<s
 Bitmap Bitmap::Decode(std::string_view bytes) {
     glm::ivec2 size;
     const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> decoded(
-        stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()), &size.x, &size.y, nullptr, Channels),
+        stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()), &size.x,
+                              &size.y, nullptr, Channels),
         stbi_image_free);
     if (!decoded)
         Throw(ExceptionType::Format, "The picture cannot be read: {}", stbi_failure_reason());

@@ -264,7 +264,8 @@ void Painter::DropIfCoveredBy(const Rect& rect) {
         return;
     constexpr float RoundingError = 0.01f;
     const auto bounds = ScreenBounds(rect);
-    if (bounds && bounds->Contains(glm::vec2(RoundingError)) && bounds->Contains(glm::vec2(_screenSize) - RoundingError))
+    if (bounds && bounds->Contains(glm::vec2(RoundingError)) &&
+        bounds->Contains(glm::vec2(_screenSize) - RoundingError))
         _batcher->DropCovered();
 }
 

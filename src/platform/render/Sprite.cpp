@@ -81,7 +81,8 @@ std::shared_ptr<Sprite> Sprite::Unpack(std::string bytes) {
 std::string Sprite::Pack(const SpriteShape& shape, Bitmap pixels) {
     const auto& [size, pivot, border, repeats] = shape;
     const PackedShape packed{{size.x, size.y, pivot.x, pivot.y, border.x, border.y, border.z, border.w}, repeats};
-    return std::string(Magic).append(reinterpret_cast<const char*>(&packed), sizeof packed) + PackedPixels::Pack(std::move(pixels));
+    return std::string(Magic).append(reinterpret_cast<const char*>(&packed), sizeof packed) +
+           PackedPixels::Pack(std::move(pixels));
 }
 
 const AtlasRegion& Sprite::Place(Atlas& atlas, glm::vec2 screenSize) const {

@@ -9,7 +9,8 @@
 namespace backline {
 
 /// Gathers triangles and sends them to the GPU in as few calls as their states allow. They wait for the end of the
-/// frame: a driver stalls when a texture changes that it is drawing with, and what gets covered need not be sent at all.
+/// frame: a driver stalls when a texture changes that it is drawing with, and what gets covered need not be sent at
+/// all.
 class Batcher {
 public:
     struct Vertex {

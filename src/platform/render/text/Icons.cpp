@@ -22,8 +22,10 @@ std::shared_ptr<Sprite> FindIcon(std::string_view name) {
     const auto glyph = name.empty() ? std::nullopt : Fonts::FindGlyph(Typeface, name);
     if (!glyph)
         return nullptr;
-    auto icon = std::make_shared<Sprite>(SpriteShape{.Size = glm::vec2(Units)}, glm::ivec2(Pixels),
-                                         [glyph](int halvings) { return Fonts::DrawCentered(Typeface, *glyph, Pixels >> halvings); });
+    auto icon =
+        std::make_shared<Sprite>(SpriteShape{.Size = glm::vec2(Units)}, glm::ivec2(Pixels), [glyph](int halvings) {
+            return Fonts::DrawCentered(Typeface, *glyph, Pixels >> halvings);
+        });
     known.emplace(name, icon);
     return icon;
 }
