@@ -28,6 +28,13 @@ start_server() {
     backend=$(timeout 60 sed -n '/^Listening on /{s///p;q}' < <(tail -n +1 -f --pid "$server" "$work/server.log"))
 }
 
+# From now on, `play` runs a copy of the game whose packed content, $work/copy/content, may be changed.
+use_copy_of_game() {
+    mkdir "$work/copy"
+    cp -r "$programs/playtest" "$programs/content" "$work/copy"
+    programs=$work/copy
+}
+
 # Makes a player who is past the tutorials, and hands them what stock_player.py takes.
 stocked_player() {
     play --scene Hub <<SCRIPT
