@@ -119,7 +119,7 @@ void RhythmGameController::Initialize(RhythmGameStartInfo startInfo) {
     _timeKeeper.ResetTime(_schedule.StartTime() - _startInfo.TimeToCross);
     LaneSet->Initialize(_startInfo.TimeToCross, _startInfo.LevelInfo.Metre, HoldGestureInterval);
 
-    _scoreHelper.emplace(_startInfo.LevelInfo, _performance, ScoreTuning, GestureWeightsOf(_startInfo),
+    _scoreHelper.emplace(_startInfo.LevelInfo, _performance, *ScoreTuning, GestureWeightsOf(_startInfo),
                          HoldGestureInterval);
     _bandPower = GenresHelper::TotalBandPower(_startInfo.Performers, _performance.CrowdInfo);
     SongProgressSlider->SetInteractable(false);

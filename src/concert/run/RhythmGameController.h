@@ -4,7 +4,7 @@
 #include "concert/level/RhythmGameStartInfo.h"
 #include "concert/run/NoteSchedule.h"
 #include "concert/run/RunTelemetry.h"
-#include "concert/score/ScoreHelper.h"
+#include "concert/score/ScoreTuningAsset.h"
 #include "concert/score/ScoreTally.h"
 #include "ui/bindings/text/AnimatedTextInt.h"
 
@@ -28,7 +28,7 @@ public:
 
     /// The seconds between two ticks of a held note.
     float HoldGestureInterval = 0.2f;
-    ScoreHelper::Tuning ScoreTuning;
+    std::shared_ptr<ScoreTuningAsset> ScoreTuning;
     /// How far a resume winds the song back, and how many times faster than it plays.
     float RewindTime = 5;
     float RewindSpeed = 3;

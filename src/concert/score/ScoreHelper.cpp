@@ -12,11 +12,6 @@ void ScoreHelper::HitBonus::MapFields(FieldMap& fields) {
     fields("HitType", HitType)("Bonus", Bonus);
 }
 
-void ScoreHelper::Tuning::MapFields(FieldMap& fields) {
-    fields("BandPowerLimit", BandPowerLimit)("ExcessPowerMultiplier", ExcessPowerMultiplier);
-    fields("SkillBonuses", SkillBonuses);
-}
-
 std::map<RhythmGameHitType, float> ScoreHelper::Tuning::BonusByHitResult() const {
     std::map<RhythmGameHitType, float> bonuses;
     for (const auto& [grade, bonus] : SkillBonuses) {

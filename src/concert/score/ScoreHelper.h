@@ -31,7 +31,6 @@ public:
 
         /// Throws InvalidArgument when a grade has two.
         std::map<RhythmGameHitType, float> BonusByHitResult() const;
-        void MapFields(FieldMap& fields);
     };
 
     /// Throws KeyNotFound unless taps, holds and flicks all have a weight.

@@ -1,5 +1,5 @@
 #include "concert/score/LevelStatsHelper.h"
-#include "concert/score/ScoreHelper.h"
+#include "concert/score/ScoreTuningAsset.h"
 #include "model/data/StaticData.h"
 #include "tools/editor/EditorPanel.h"
 
@@ -66,7 +66,7 @@ class LevelInfoController : public EditorPanel {
             return 0;
         const auto& weights = StaticData::Instance().GestureWeights;
         const float holdInterval = _data->DisplaySettings.HoldGestureInterval;
-        const ScoreHelper rule(_data->Level(), *concert, _scoreTuning, {weights.begin(), weights.end()}, holdInterval);
+        const ScoreHelper rule(_data->Level(), *concert, *_scoreTuning, {weights.begin(), weights.end()}, holdInterval);
         float points = 0;
         for (const auto& [gesture, count] : LevelStatsHelper::CountFrets(_data->Level(), holdInterval)) {
             RhythmGameHitResult hit;
@@ -77,7 +77,7 @@ class LevelInfoController : public EditorPanel {
         return static_cast<std::int64_t>(std::floor(points));
     }
 
-    ScoreHelper::Tuning _scoreTuning;
+    std::shared_ptr<ScoreTuningAsset> _scoreTuning;
     Handle<Text> _fretStats;
     Handle<InputField> _gesturePower;
     Handle<Text> _pointsPerfectPlus;
