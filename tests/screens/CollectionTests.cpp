@@ -1,10 +1,13 @@
 #include "backend/OnlineGame.h"
 #include "model/contracts/ILocalSettings.h"
 #include "model/user/Inventory.h"
+#include "platform/scene/Prefab.h"
 #include "screens/collectables/CollectableViewModels.h"
 #include "screens/performers/PerformerDetailsViewModel.h"
 #include "screens/performers/UpgradeSequences.h"
+#include "screens/songs/SongCards.h"
 #include "ui/viewmodels/UserThread.h"
+#include "ui/views/ViewBase.h"
 
 namespace backline {
 namespace {
@@ -78,6 +81,83 @@ TEST_F(Collections, AnUpgradeSequencePlaysItsElementsInTurnUntilItIsSkipped) {
     sequence->SkipAnimation();
     sequence->PlayNextSequence();
     EXPECT_THAT(fired, ElementsAre("run", "play 0", "play 1", "stop 0", "stop 1", "stop 2", "stop", "run"));
+}
+
+TEST_F(Collections, ASequencesTimelineWaitsForItsElements) {
+    const auto present = [](const std::shared_ptr<ViewModelBase>& sequence) -> Object& {
+        Object& view = Prefab::Parse(R"xml(
+            <Object>
+              <ItemView/>
+              <ActionInvokerBinding Path="PlayNextSequence"/>
+              <PerformerUpgradeTimelineController Directer="." InvokerBinding="."/>
+              <TimelinePlayer><Timeline>
+                <Call at="0.1" do="PerformerUpgradeTimelineController.ShowUpgrades"/>
+                <Call at="0.2" do="End:Object.SetActive(true)"/>
+              </Timeline></TimelinePlayer>
+              <TimelineTriggerBinding Path="PlayUpgradeSequence"/>
+              <Object name="End" active="false"/>
+              <Object><ListBinding Path="Items"><ItemTemplate><Object>
+                <ActionInvokerBinding Path="AnimationDone"/>
+                <TimelinePlayer Stopped="ActionInvokerBinding.Invoke"><Timeline length="1"/></TimelinePlayer>
+                <TimelineTriggerBinding Path="PlayTimeline"/>
+              </Object></ItemTemplate></ListBinding></Object>
+            </Object>)xml")
+                           ->Instantiate();
+        view.Require<ViewBase>().SetDataContext(sequence);
+        StepSeconds(0.1);
+        return *view.Find("End");
+    };
+    const Performer upgraded(Singer, 50);
+    const auto genres = MakeViewModel<PerformerGenreUpgradeSequenceViewModel>();
+    const auto unlocks = MakeViewModel<PerformerGenreUnlockSequenceViewModel>();
+    const auto slots = MakeViewModel<PerformerSlotUnlockSequenceViewModel>();
+    EXPECT_FALSE(genres->SetGenreUpgradeSequence(upgraded, 1));
+
+    const std::vector<PerformerGenreUpgradeData> two(2, {SongSubGenre::Soul, [&] { genres->PlayNextSequence(); }});
+    const struct {
+        std::shared_ptr<ViewModelBase> Sequence;
+        std::function<void()> Start;
+        double SecondsOfElements;
+    } cases[] = {
+        {genres, genres->SetGenreUpgradeSequence(upgraded, 1, two), 2},
+        {unlocks, unlocks->SetGenreUnlockSequence(upgraded, 1), 0},
+        {slots, slots->SetSlotUnlockSequence(upgraded, 1), 0},
+    };
+    EXPECT_EQ(genres->Items[0]->GenreName.Value(), "Soul improved");
+    for (const auto& [sequence, start, seconds] : cases) {
+        const Object& end = present(sequence);
+        start();
+        StepSeconds(seconds + 0.1);
+        EXPECT_FALSE(end.IsActiveSelf());
+        StepSeconds(0.3);
+        EXPECT_TRUE(end.IsActiveSelf());
+    }
+}
+
+TEST_F(Collections, GenreCardsPutTheirFiguresIntoWords) {
+    const auto quadrant = MakeViewModel<PerformerGenreQuadrantViewModel>();
+    quadrant->Set({.Genre = SongSubGenre::Soul, .Exists = true, .UnlockLevel = 4});
+    EXPECT_EQ(quadrant->GenreName.Value() + ": " + quadrant->UnlockLevel.Value(), "Soul: Unlocks at level 4");
+
+    const auto summary = MakeViewModel<SongDetailSummaryViewModel>();
+    for (const auto& [power, text] : {std::pair(7, "+7"), {-3, "-3"}, {0, "0"}}) {
+        summary->Set({SongSubGenre::Soul, power});
+        EXPECT_EQ(summary->TotalGenrePower.Value(), text);
+        EXPECT_EQ(summary->SynergyIsNeutral.Value(), power == 0);
+    }
+}
+
+TEST_F(Collections, ASongSlotMayBeEmptiedByTheTapThatItReports) {
+    const auto slot = MakeViewModel<SongLoadoutCardViewModel>();
+    std::vector<std::pair<int, int>> taps;
+    slot->Set({3, std::make_shared<const Song>(2, 1, "instance", 0), [&](const SongPtr& song, int index) {
+                   slot->SetEmpty();
+                   taps.emplace_back(song ? song->Id() : 0, index);
+               }});
+    slot->Clicked();
+    slot->Clicked();
+    EXPECT_THAT(taps, ElementsAre(std::pair(2, 3), std::pair(0, 3)));
+    EXPECT_TRUE(slot->EmptySong.Value());
 }
 
 TEST_F(Collections, LeavingTheCollectablesClearsTheirNewsAndSaysSoOnce) {

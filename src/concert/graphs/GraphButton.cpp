@@ -1,4 +1,5 @@
-#include "concert/graphs/PerformanceGraphMesh.h"
+#include "concert/graphs/GraphButton.h"
+
 #include "concert/graphs/PerformerButtonViewModel.h"
 #include "platform/canvas/graphics/Image.h"
 #include "platform/render/Material.h"
@@ -6,54 +7,22 @@
 
 namespace backline {
 
-/// Sets up the small graph of a button, which changes at once.
-class PlayerGraphButton : public Component {
-    BACKLINE_TYPE(Component);
-
-public:
-    int BumpsCount = 4;
-    float BumpWidth = 2;
-    float BumpHeightCoef = 0.5f;
-    Handle<PerformanceGraphMesh> GraphMesh;
-
-    void SetMaterial(std::shared_ptr<Material> material) const { GraphMesh->SetMaterial(std::move(material)); }
-
-private:
-    void OnCreate() override { GraphMesh->Init(BumpsCount, BumpWidth, BumpHeightCoef, 0, 0, false); }
-};
 BACKLINE_MEMBERS(PlayerGraphButton, BumpsCount, BumpWidth, BumpHeightCoef, GraphMesh);
+BACKLINE_MEMBERS(GraphButton, ButtonImage, Graph, GraphButtonEvent, PreviewModeEvent, TopSelectedMat, TopUnselectedMat,
+                 TopResetSelectMat, SelectedImage, UnselectedImage, ResetSelectImage);
 
-/// The three looks of a performer's button: before any choice, chosen, and passed over.
-class GraphButton : public Component {
-    BACKLINE_TYPE(Component);
+void GraphButton::Init(const SongCurve&, std::string performerId, int curveIndex) {
+    _performerId = std::move(performerId);
+    _curveIndex = curveIndex;
+    ResetSelect();
+}
 
-public:
-    Handle<Image> ButtonImage;
-    Handle<PlayerGraphButton> Graph;
-    std::shared_ptr<Material> TopSelectedMat;
-    std::shared_ptr<Material> TopUnselectedMat;
-    std::shared_ptr<Material> TopResetSelectMat;
-    std::shared_ptr<Sprite> SelectedImage;
-    std::shared_ptr<Sprite> UnselectedImage;
-    std::shared_ptr<Sprite> ResetSelectImage;
-
-    void ResetSelect() const { Show(TopResetSelectMat, ResetSelectImage, 1); }
-    void Select() const { Show(TopSelectedMat, SelectedImage, 1); }
-    void Unselect() const { Show(TopUnselectedMat, UnselectedImage, HalfTransparent); }
-
-private:
-    static constexpr float HalfTransparent = 125 / 255.0f;
-
-    void OnCreate() override { ResetSelect(); }
-
-    void Show(const std::shared_ptr<Material>& material, const std::shared_ptr<Sprite>& sprite, float alpha) const {
-        Graph->SetMaterial(material);
-        ButtonImage->SetSprite(sprite);
-        ButtonImage->Color = Color::White().WithAlpha(alpha);
-    }
-};
-BACKLINE_MEMBERS(GraphButton, ButtonImage, Graph, TopSelectedMat, TopUnselectedMat, TopResetSelectMat, SelectedImage,
-                 UnselectedImage, ResetSelectImage);
+void GraphButton::Show(const std::shared_ptr<Material>& material, const std::shared_ptr<Sprite>& sprite,
+                       float alpha) const {
+    Graph->SetMaterial(material);
+    ButtonImage->SetSprite(sprite);
+    ButtonImage->Color = Color::White().WithAlpha(alpha);
+}
 
 /// Its own path names the selection; `Pressed`, which the button's press is wired to, calls `PressedPath`.
 class PerformerButtonSelectionBinding : public ComponentPropertyBinding<GraphButton, GraphButtonSelectionMode> {

@@ -4,8 +4,8 @@
 #include "concert/level/RhythmGameStartInfo.h"
 #include "concert/run/NoteSchedule.h"
 #include "concert/run/RunTelemetry.h"
-#include "concert/score/ScoreTuningAsset.h"
 #include "concert/score/ScoreTally.h"
+#include "concert/score/ScoreTuningAsset.h"
 #include "ui/bindings/text/AnimatedTextInt.h"
 
 namespace backline {

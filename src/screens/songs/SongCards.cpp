@@ -1,19 +1,10 @@
 #include "screens/songs/SongCards.h"
 
 #include "concert/cards/GenreFilter.h"
+#include "concert/loadout/SlotCards.h"
 #include "model/rules/SongGenreHelper.h"
 
 namespace backline {
-namespace {
-
-SynergyPowerState SynergyOf(int power) {
-    if (power == 0)
-        return SynergyPowerState::Neutral;
-    return power > 0 ? SynergyPowerState::Positive : SynergyPowerState::Negative;
-}
-
-} // namespace
-
 BACKLINE_MEMBERS(SongMiniCardViewModel, Rarity, SubGenre, Genre, SongID, Level, SongName, SelectedIcon, Clicked);
 BACKLINE_MEMBERS(SongLoadoutCardViewModel, SongPower, SubGenre, GenreFamily, Rarity, SongID, Mode, Selected,
                  EnableStats, EmptySong, SongName, SongSelectTutorial, Clicked);
@@ -70,7 +61,7 @@ void SongDetailSummaryViewModel::Set(const Data& data) {
     SubGenre.Set(static_cast<int>(data.SubGenre));
     GenreFamilyName.Set(SubGenreName(data.SubGenre));
     TotalGenrePower.Set((power > 0 ? "+" : "") + std::to_string(power));
-    GenreSynergyPowerState.Set(static_cast<int>(SynergyOf(power)));
+    GenreSynergyPowerState.Set(static_cast<int>(SynergyStateOf(power)));
     SynergyIsNeutral.Set(power == 0);
 }
 

@@ -72,8 +72,6 @@ private:
     Data _data;
 };
 
-enum class SynergyPowerState { Neutral, Negative, Positive };
-
 /// What one sub-genre adds to a song loadout, or takes from it.
 class SongDetailSummaryViewModel : public UiViewModel {
     BACKLINE_TYPE(UiViewModel);

@@ -1,11 +1,15 @@
 #include "concert/graphs/BezierHelper.h"
+#include "concert/graphs/GraphButton.h"
 #include "concert/graphs/GraphButtonsGenerator.h"
 #include "concert/graphs/PerformanceGraphBump.h"
 #include "concert/graphs/PerformanceGraphMesh.h"
 #include "concert/graphs/PerformancePreview.h"
 #include "platform/base/Exception.h"
+#include "platform/canvas/graphics/Image.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/PostProcessingVolume.h"
+#include "platform/scene/Prefab.h"
+#include "platform/scene/Resources.h"
 #include "support/Frames.h"
 #include "ui/events/EventChannels.h"
 
@@ -92,6 +96,20 @@ TEST_F(GraphMeshTest, RisesAtItsSpeedAndStopsAtTheTarget) {
     EXPECT_NEAR(Peak(), 1, 0.02f);
     StepSeconds(5);
     EXPECT_FLOAT_EQ(Peak(), 3);
+}
+
+TEST(GraphButton, ANewDealUndoesItsPassedOverLook) {
+    auto& button =
+        Resources::Load<Prefab>("Prefabs/Performance/Graphs/PerformerButton")->Instantiate().Require<GraphButton>();
+    const auto& graph = button.Graph->Owner().Require<MeshRenderer>();
+    button.Unselect();
+    EXPECT_EQ(graph.Material, button.TopUnselectedMat);
+    EXPECT_LT(button.ButtonImage->Color.A, 0.5f);
+
+    button.Init(Curve({1, 0, 0, 0}), "9", 2);
+    EXPECT_EQ(graph.Material, button.TopResetSelectMat);
+    EXPECT_EQ(button.ButtonImage->Color.A, 1);
+    EXPECT_EQ(std::pair(button.PerformerId(), button.CurveIndex()), std::pair(std::string("9"), 2));
 }
 
 TEST(MeshHelper, FillsExactlyTheOutline) {

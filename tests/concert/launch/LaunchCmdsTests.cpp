@@ -10,6 +10,7 @@
 #include "platform/base/ServiceContainer.h"
 #include "platform/scene/Prefab.h"
 #include "platform/scene/Resources.h"
+#include "support/RecordedSceneFlow.h"
 
 namespace backline {
 namespace {
@@ -17,17 +18,6 @@ namespace {
 using testing::HasSubstr;
 
 const std::vector<int> StartingBand{1, 9, 16, 22};
-
-struct RecordedSceneFlow : ISceneFlow {
-    void TransitTo(GameScene, std::any state) override { State = std::move(state); }
-    void LoadStartingScene(LoginMethod) override {}
-    bool TransitInProgress() const override { return false; }
-    void ActivateFade() override { CurtainIsDown = true; }
-    void DeactivateFade() override { CurtainIsDown = false; }
-
-    std::any State;
-    bool CurtainIsDown = false;
-};
 
 class Launch : public OnlineGame {
 protected:

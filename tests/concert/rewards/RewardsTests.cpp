@@ -1,8 +1,12 @@
 #include "backend/OnlineGame.h"
+#include "concert/rewards/PerformerRevealViewModel.h"
 #include "concert/rewards/RewardViewModel.h"
 #include "concert/rewards/RewardsHelper.h"
 #include "core/localization/ILocalizer.h"
 #include "model/data/StaticData.h"
+#include "platform/base/ServiceContainer.h"
+#include "support/RecordedSceneFlow.h"
+#include "ui/navigation/WorldMapState.h"
 
 namespace backline {
 namespace {
@@ -89,6 +93,27 @@ TEST_F(Rewards, ContentsListItemsAndThenCurrenciesInAFixedOrder) {
     EXPECT_FALSE(Shown(records[0])->SongReward->DisplayAmount.Value());
     EXPECT_EQ(records[1].PerformerShardReward->Amount, 3);
     EXPECT_THAT(NamesOf(RewardsHelper::ToCurrencyEmptyViewModel(amounts)), ElementsAre("Coins", "Gems"));
+}
+
+TEST_F(Rewards, TheFirstNewPerformersCardHandsOnToTheRevealOrElseToTheMap) {
+    RecordedSceneFlow flow;
+    ServiceContainer::Instance().RegisterUnowned<ISceneFlow>(flow);
+    const auto confirm = [](std::initializer_list<int> ids) {
+        const auto card = MakeViewModel<PerformerRewardViewModel>();
+        for (const int id : ids)
+            card->CurrentState.Performers.push_back(std::make_shared<const Performer>(id, 0));
+        card->Enable();
+        StepFrames();
+        EXPECT_EQ(card->PerformerId.Value(), *ids.begin());
+        card->OnOk();
+    };
+
+    confirm({4, 12, 7});
+    EXPECT_FALSE(flow.State.has_value());
+    confirm({5});
+    EXPECT_EQ(flow.State.type(), typeid(WorldMapState));
+    ASSERT_EQ(Screens.PopupStates.size(), 1);
+    EXPECT_THAT(std::any_cast<PerformerRevealState>(Screens.PopupStates[0]).Performers, ElementsAre(12, 7));
 }
 
 } // namespace

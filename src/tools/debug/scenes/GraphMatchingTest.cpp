@@ -62,6 +62,8 @@ public:
     /// From -1 to 1, and in percent.
     FloatProperty CrowdMeter;
     IntProperty CrowdMood;
+    /// Rounds won, less rounds lost.
+    IntProperty CrowdLevel;
     FloatProperty CrowdMeterSpeed{0.01f};
     FloatProperty SwitchDelay{1.5f};
     TriggerProperty LevelUp;
@@ -84,8 +86,8 @@ private:
     int _changes = 0;
 };
 BACKLINE_MEMBERS(GraphMatchingTestViewModel, VenueId, Performers, Buttons, GraphType, TargetCurve, PlayerCurve,
-                 Accuracy, Score, Points, IsPreviewing, IsPlaying, CrowdMeter, CrowdMood, CrowdMeterSpeed, SwitchDelay,
-                 LevelUp, LevelDown, ShowHint, StartPreview, StopPreview);
+                 Accuracy, Score, Points, IsPreviewing, IsPlaying, CrowdMeter, CrowdMood, CrowdLevel, CrowdMeterSpeed,
+                 SwitchDelay, LevelUp, LevelDown, ShowHint, StartPreview, StopPreview);
 BACKLINE_VIEW(GraphMatchingTestView, View<GraphMatchingTestViewModel>);
 
 void GraphMatchingTestViewModel::ShowHint() {
@@ -131,8 +133,10 @@ void GraphMatchingTestViewModel::Toggle(int member) {
     if (PlayerCurve.Value() == TargetCurve.Value()) {
         Points.Set(_changes <= 2 ? CriticalPoints : PointsOfAMatch, true);
         Score.Set(Score.Value() + Points.Value());
+        CrowdLevel.Set(CrowdLevel.Value() + 1);
         EndRound(LevelUp);
     } else if (std::ranges::count(_chosen, false) == 0) {
+        CrowdLevel.Set(std::max(CrowdLevel.Value() - 1, 0));
         EndRound(LevelDown);
     }
 }
