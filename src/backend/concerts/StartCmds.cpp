@@ -98,7 +98,8 @@ void StartBattleOfTheBandsPerformanceCmd::OnSuccess(const StartOutput& output) {
         SpendGems(user.Inventory(), *price);
     else
         SpendEnergy(user.Inventory(), *price, output);
-    user.BattleOfTheBands().SaveBattleProgress(_id, 0);
+    // The entry makes the next start a retry. The best score stands, as on the server, even if this run is given up.
+    user.BattleOfTheBands().SaveBattleProgress(_id, user.BattleOfTheBands().GetBattleScore(_id));
     user.BattleOfTheBands().NotifyAboutChanges(BattleOfTheBandsMember::BattleProgress);
 }
 
