@@ -9,7 +9,7 @@ start_server
     timeout 600 sed -n '/^{"frames"/q' < <(tail -n +1 -f --pid $$ "$log")
     kill "$server"
     timeout 60 tail -f -s 0.05 --pid "$server" /dev/null
-    printf '%s\n' "allow-error ." "tap PurchaseSheet/Buy" "wait-log Cannot grant the purchase"
+    printf '%s\n' "allow-error ." "tap PurchaseSheet/Buy" "expect-text DialogPopup/Title on its way"
 } | play --backend "$backend" --scene BankForm
 wait "$server" || true
 

@@ -2,9 +2,11 @@
 
 #include "backend/shop/CatalogCmds.h"
 #include "core/helpers/Extensions.h"
+#include "core/localization/ILocalizer.h"
 #include "core/services/IFacebookPlugin.h"
 #include "core/services/IFirebase.h"
 #include "core/services/StoreHelper.h"
+#include "model/contracts/Navigation.h"
 #include "model/contracts/Settings.h"
 #include "model/services/SingularPlugin.h"
 #include "model/user/AppModel.h"
@@ -24,6 +26,13 @@ std::vector<std::string> DealIds() {
     for (const PlayfabDeal& deal : user.Billing().Deals())
         ids.push_back(deal.CatalogItem.ItemId);
     return ids;
+}
+
+/// The money has gone, and a player who hears nothing pays again.
+void ShowPurchaseIsPending() {
+    const auto& texts = Resolve<ILocalizer>();
+    Resolve<IDialog>().Show(texts.Get("purchase-pending-title"), texts.Get("purchase-pending-content"),
+                            DialogButtons::OK);
 }
 
 } // namespace
@@ -46,7 +55,9 @@ void StartPurchaseCmd::Execute() {
     Notifier.OnStarting();
     Log.Info("Starting purchase for: {}", _productId);
     const auto onPaid = Step([this](const StoreProduct& boughtItem) {
-        RunInner(MakeCmd<GrantPurchaseCmd>(boughtItem), [this] {
+        const auto grant = MakeCmd<GrantPurchaseCmd>(boughtItem);
+        grant->IfError([](const Exception&) { ShowPurchaseIsPending(); });
+        RunInner(grant, [this] {
             RunIsolated([this] { SafeInvoke(_callback, _productId); });
             Succeed();
         });
