@@ -164,7 +164,8 @@ void SettingMenuPopUpViewModel::ToggleLink(const SocialAccount& account) {
     Warn("Popup_LogoutWarning_Content", DialogButtons::Confirm, Guard([this, &account](DialogButtons answer) {
              if (answer == DialogButtons::Confirm)
                  Unlink(account);
-             _loggingInProgress = false;
+             else
+                 _loggingInProgress = false;
          }));
 }
 
@@ -178,7 +179,10 @@ void SettingMenuPopUpViewModel::Link(const SocialAccount& account) {
 }
 
 void SettingMenuPopUpViewModel::Unlink(const SocialAccount& account) {
-    const auto showTrueCaption = Guard([this, &account] { ShowCaption(account, IsLinked(account)); });
+    const auto showTrueCaption = Guard([this, &account] {
+        ShowCaption(account, IsLinked(account));
+        _loggingInProgress = false;
+    });
     account.MakeUnlink()
         ->IfOk(account.Logout)
         .IfError([](const Exception&) { ShowError("Popups_Logout_error_Content"); })
