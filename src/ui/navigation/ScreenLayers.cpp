@@ -12,8 +12,8 @@ constexpr Logger Log{"Navigation"};
 
 } // namespace
 
-BACKLINE_MEMBERS(Forms);
-BACKLINE_MEMBERS(Popups);
+BACKLINE_MEMBERS(Forms, Shield);
+BACKLINE_MEMBERS(Popups, Shield);
 BACKLINE_MEMBERS(Errors, ErrorPrefab);
 
 ViewBase* ScreenLayer::Push(const std::shared_ptr<Prefab>& prefab, std::string_view name, std::any state) {
@@ -29,6 +29,8 @@ ViewBase* ScreenLayer::Push(const std::shared_ptr<Prefab>& prefab, std::string_v
         return nullptr;
     }
     screen.GetOrAdd<LayoutRect>().Stretch();
+    if (Shield)
+        Shield->Instantiate(&screen);
     view->SetRawState(std::move(state));
     Views.emplace_back(view);
     return view;

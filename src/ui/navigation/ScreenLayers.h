@@ -8,6 +8,10 @@ namespace backline {
 
 /// The views that are open on one layer of the persistent canvas, as children of its object, oldest first.
 class ScreenLayer : public Component {
+public:
+    /// Laid over each screen as it opens.
+    std::shared_ptr<Prefab> Shield;
+
 protected:
     /// Null, with an error in the log, when the template is missing or has no view at its root.
     ViewBase* Push(const std::shared_ptr<Prefab>& prefab, std::string_view name, std::any state);

@@ -65,6 +65,17 @@ TEST_F(ControlsTest, AButtonClicksWhenTheFingerLiftsOverIt) {
     EXPECT_EQ(Clicks.size(), 1u);
 }
 
+TEST_F(ControlsTest, TwoFingersThatLiftTogetherClickOnce) {
+    ShowButtons(R"(<Object name="Confirm" size="200"><Button/></Object>
+                   <Object name="Cancel" anchor="bottom-left" size="200"><Button Escape="true"/></Object>)");
+    for (const auto action : {TouchAction::Down, TouchAction::Up}) {
+        Input::Post(TouchEvent{1, action, Middle});
+        Input::Post(TouchEvent{2, action, {100, 100}});
+    }
+    Press(Key::Escape);
+    EXPECT_THAT(Clicks, ElementsAre("Confirm"));
+}
+
 TEST_F(ControlsTest, EscapePressesOnlyAButtonWithinReach) {
     ShowButtons(R"(<Object name="Back" anchor="top-left" size="90"><Button Escape="true"/></Object>
                    <Object name="Popup"><Panel/><Object name="Close" size="90"><Button Escape="true"/></Object></Object>)");

@@ -47,6 +47,7 @@ void PressEscapeButton() {
 class PointerRouter {
 public:
     void Route() {
+        _hasClicked = false;
         // By index and by value, because a handler may put down a finger.
         for (std::size_t i = 0; i < Fingers::All().size(); ++i) {
             if (const Finger finger = Fingers::All()[i]; !finger.IsVirtual)
@@ -55,7 +56,7 @@ public:
         Hover();
         if (const auto mouse = Input::MousePosition(); mouse && Input::Wheel() != glm::vec2(0))
             Send(FindTarget<IWheelHandler>(HitTest(*mouse)), &IWheelHandler::OnWheel, Input::Wheel());
-        if (Keys::WentDown(Key::Escape))
+        if (Keys::WentDown(Key::Escape) && !_hasClicked)
             RunIsolated(PressEscapeButton);
     }
 
@@ -79,7 +80,8 @@ private:
         if (!finger.Up)
             return;
         Send(press->Pressed, &IPointerHandler::OnPointerUp, event);
-        if (press->Pressed && press->Pressed == FindTarget<IPointerHandler>(HitTest(event.Position)))
+        if (press->Pressed && press->Pressed == FindTarget<IPointerHandler>(HitTest(event.Position)) &&
+            !std::exchange(_hasClicked, true))
             Send(press->Pressed, &IPointerHandler::OnPointerClick, event);
         if (press->Dragging)
             Send(press->Dragged, &IDragHandler::OnEndDrag, event);
@@ -132,6 +134,8 @@ private:
     }
 
     std::vector<Press> _presses;
+    /// One click to a frame: until the screen has answered it, a second finger could pay twice, or confirm and cancel.
+    bool _hasClicked = false;
     Handle<Object> _hovered;
     std::optional<glm::vec2> _hoverPosition;
     std::uint64_t _hoverVersion = 0;
