@@ -1,4 +1,5 @@
 #include "platform/base/Clock.h"
+#include "platform/net/Http.h"
 #include "platform/sdk/debug/DebugOptions.h"
 #include "playtest/Playtest.h"
 
@@ -32,6 +33,16 @@ const StepType skip("skip", [](Playtest& test, Arguments& arguments) {
     test.RunningGame();
     Clock::Skip(FromSeconds(arguments.Number()));
     test.Step();
+});
+
+const StepType network("network", [](Playtest& test, Arguments& arguments) {
+    test.RunningGame();
+    if (arguments.Take("up"))
+        Http::Simulate({});
+    else if (arguments.Take("down"))
+        Http::Simulate({.IsOffline = true});
+    else
+        Http::Simulate({.Latency = Duration(arguments) / 1000});
 });
 
 const StepType debug("debug", [](Playtest& test, Arguments& arguments) {

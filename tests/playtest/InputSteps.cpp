@@ -1,8 +1,6 @@
-#include "platform/base/Random.h"
-#include "platform/canvas/controls/Selectable.h"
+#include "platform/canvas/LayoutRect.h"
 #include "platform/input/Input.h"
 #include "platform/render/Screen.h"
-#include "platform/scene/Scenes.h"
 #include "playtest/Playtest.h"
 #include "playtest/VisibleTree.h"
 
@@ -24,17 +22,28 @@ Key KeyNamed(std::string_view name) {
     FailStep("there is no key \"{}\"", name);
 }
 
+void WaitForScreenToOpen(Playtest& test) {
+    test.WaitUntil([] { return FindVisible("DoubleTapShield").empty(); }, [] { return "a screen is still opening"; });
+}
+
 void MoveMouseOver(Playtest& test, const std::string& name) {
     const auto findRect = [&]() -> const LayoutRect* {
         const auto matches = FindVisible(name);
         return matches.empty() ? nullptr : matches.front()->Get<LayoutRect>();
     };
     test.WaitUntil([&] { return findRect() != nullptr; }, [] { return "it is not visible on a canvas"; });
+    WaitForScreenToOpen(test);
     Input::Post(HoverEvent{findRect()->ScreenRect().Center()});
 }
 
 const StepType tap("tap", [](Playtest& test, Arguments& arguments) {
     test.Tap(arguments.NextIsNumber() ? ReadPixel(test, arguments) : WaitForTouchPoint(test, arguments.Rest()));
+});
+
+const StepType doubleTap("double-tap", [](Playtest& test, Arguments& arguments) {
+    const glm::vec2 pixel = WaitForTouchPoint(test, arguments.Rest());
+    test.Tap(pixel);
+    test.Tap(pixel);
 });
 
 const StepType drag("drag", [](Playtest& test, Arguments& arguments) {
@@ -56,7 +65,7 @@ const StepType wheel("wheel", [](Playtest& test, Arguments& arguments) {
 });
 
 const StepType key("key", [](Playtest& test, Arguments& arguments) {
-    test.RunningGame();
+    WaitForScreenToOpen(test);
     const std::string chord = arguments.Word();
     for (const auto action : {KeyAction::Press, KeyAction::Release}) {
         for (const auto name : Split(chord, "+"))
@@ -69,34 +78,6 @@ const StepType type("type", [](Playtest& test, Arguments& arguments) {
     test.RunningGame();
     Input::Post(TextEvent{arguments.Rest()});
     test.Step();
-});
-
-const StepType monkey("monkey", [](Playtest& test, Arguments& arguments) {
-    const double count = arguments.Number();
-    Random random(static_cast<std::uint64_t>(std::abs(arguments.Number())));
-    const auto anywhere = [&] { return glm::vec2{random.Value(), random.Value()} * glm::vec2(Screen::Size()); };
-    // Most of a screen does nothing, so most taps aim at a control.
-    const auto onControl = [&] {
-        auto controls = Scenes::FindAll<Selectable>();
-        std::ranges::shuffle(controls, random);
-        for (const Selectable* control : controls) {
-            if (const auto pixel = TouchPoint(control->Owner()))
-                return *pixel;
-        }
-        return anywhere();
-    };
-
-    test.RunningGame();
-    for (int i = 0; i < count; ++i) {
-        if (const float choice = random.Value(); choice < 0.8f) {
-            test.Tap(choice < 0.6f ? onControl() : anywhere());
-        } else {
-            const glm::vec2 from = anywhere();
-            const glm::vec2 to = anywhere();
-            test.Drag(from, to, random.Range(0.05f, 0.4f));
-        }
-        test.Run(random.Range(0.0f, 0.3f));
-    }
 });
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/base/Global.h"
 #include "platform/net/HttpWorker.h"
+#include "platform/reactive/Scheduler.h"
 
 #include <cstdlib>
 #include <map>
@@ -21,6 +22,7 @@ struct Client {
     std::optional<HttpWorker> Worker;
     std::map<HttpWorker::Id, std::shared_ptr<Call>> Calls;
     HttpWorker::Id LastId = 0;
+    Http::Conditions Simulated;
 };
 
 void Call::OnEnded() {
@@ -40,7 +42,7 @@ void Progressed(HttpWorker::Id id, std::int64_t received, std::int64_t total) {
         progress(received, total);
 }
 
-void Finished(HttpWorker::Id id, const HttpResponse& response) {
+void Deliver(HttpWorker::Id id, const HttpResponse& response) {
     const auto call = Global<Client>().Calls.extract(id);
     if (!call)
         return;
@@ -50,7 +52,18 @@ void Finished(HttpWorker::Id id, const HttpResponse& response) {
         done(response);
 }
 
+void Finished(HttpWorker::Id id, const HttpResponse& response) {
+    if (const double latency = Global<Client>().Simulated.Latency; latency > 0)
+        Scheduler::Timer(latency, [id, response] { Deliver(id, response); }).Detach();
+    else
+        Deliver(id, response);
+}
+
 } // namespace
+
+void Http::Simulate(Conditions conditions) {
+    Global<Client>().Simulated = conditions;
+}
 
 void Http::Start() {
     auto& client = Global<Client>();
@@ -69,7 +82,10 @@ Subscription Http::Send(HttpRequest request, Callback done, ProgressCallback pro
     call->Done = std::move(done);
     call->Progress = std::move(progress);
     client.Calls.emplace(call->Id, call);
-    client.Worker->Start(call->Id, std::move(request));
+    if (client.Simulated.IsOffline)
+        Scheduler::NextFrame([id = call->Id] { Finished(id, {.Error = "The network is down"}); }).Detach();
+    else
+        client.Worker->Start(call->Id, std::move(request));
     return Subscription(std::move(call));
 }
 

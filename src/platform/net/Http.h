@@ -44,6 +44,14 @@ using Callback = std::function<void(const HttpResponse&)>;
 /// `total` is 0 while it is unknown.
 using ProgressCallback = std::function<void(std::int64_t received, std::int64_t total)>;
 
+/// A bad connection, for tests.
+struct Conditions {
+    /// The seconds of game time for which each answer is held back.
+    double Latency = 0;
+    bool IsOffline = false;
+};
+
+void Simulate(Conditions conditions);
 /// Starts the network thread ahead of the first request.
 void Start();
 /// Calls `done` once, in a later frame. Ending the subscription cancels the request.
