@@ -1,4 +1,5 @@
 #include "platform/render/text/TextLayout.h"
+#include "platform/render/text/Fonts.h"
 #include "platform/render/text/ShapedText.h"
 
 #include <gmock/gmock.h>
@@ -25,6 +26,16 @@ TEST(RichText, TakesOutTagsAndLeavesWhatOnlyLooksLikeOne) {
     }
     text.Parse("<b>ação", {.Uppercase = true, .RichText = false});
     EXPECT_EQ(text.Plain, "<B>AÇÃO");
+}
+
+TEST(RichText, OnlyTurkishCapitalsKeepTheirDots) {
+    RichText text;
+    Fonts::SetLanguage("tr");
+    text.Parse("iki yıldız", {.Uppercase = true});
+    EXPECT_EQ(text.Plain, "İKİ YILDIZ");
+    Fonts::SetLanguage("en");
+    text.Parse("mini", {.Uppercase = true});
+    EXPECT_EQ(text.Plain, "MINI");
 }
 
 TEST(RichText, AClosingTagRestoresTheOuterValue) {

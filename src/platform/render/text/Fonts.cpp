@@ -131,6 +131,10 @@ void SetLanguage(std::string_view language) {
                                pango_language_from_string(std::string(language).c_str()));
 }
 
+std::string_view Language() {
+    return pango_language_to_string(pango_context_get_language(Global<Library>().Context.get()));
+}
+
 const Typeface& FindTypeface(std::string_view name) {
     return Load(name).View;
 }

@@ -31,6 +31,7 @@ struct Face;
 
 /// A language tag such as "ja". It picks the forms of the characters that Chinese, Japanese and Korean share.
 void SetLanguage(std::string_view language);
+std::string_view Language();
 
 const Typeface& FindTypeface(std::string_view name);
 const Face& FaceOf(_PangoFont& font);

@@ -1,6 +1,7 @@
 #include "platform/render/text/RichText.h"
 
 #include "platform/base/Strings.h"
+#include "platform/render/text/Fonts.h"
 #include "platform/render/text/Icons.h"
 #include "platform/render/text/TextTheme.h"
 
@@ -12,6 +13,13 @@ namespace {
 constexpr std::string_view ObjectReplacement = "\uFFFC";
 
 using GlibString = std::unique_ptr<char, decltype(&g_free)>;
+
+/// Turkish keeps the dot on a capital i. GLib would go by the process's locale, not by the game's language.
+GlibString Capitals(const char* letters) {
+    if (Fonts::Language() != "tr")
+        return {g_utf8_strup(letters, -1), g_free};
+    return {g_utf8_strup(ReplaceAll(letters, "i", "İ").c_str(), -1), g_free};
+}
 
 /// The values of the open tags of one kind, without allocating. Deeper nesting overwrites the innermost.
 template <class T>
@@ -105,7 +113,7 @@ private:
             return;
         GlibString valid(g_utf8_make_valid(letters.data(), static_cast<gssize>(letters.size())), g_free);
         if (_style.Uppercase)
-            valid.reset(g_utf8_strup(valid.get(), -1));
+            valid = Capitals(valid.get());
         _result.Plain += valid.get();
         EndSpan();
     }
