@@ -4,6 +4,7 @@
 #include "model/tutorial/TutorialCmds.h"
 #include "platform/base/ServiceContainer.h"
 #include "platform/scene/Resources.h"
+#include "support/RecordedSceneFlow.h"
 #include "ui/audio/WwiseAudioProducer.h"
 #include "ui/events/EventChannels.h"
 
@@ -14,7 +15,7 @@ namespace {
 struct SlowProducer : WwiseAudioProducer {
     void InitializeSongPreview(int, CompleteCallback loaded, FailCallback) override { Loaded = std::move(loaded); }
     void PlaySongPreview(int) override { IsPreviewing = true; }
-    void InitializeSong(int, VoiceGender, CompleteCallback, FailCallback) override {}
+    void InitializeSong(int, VoiceGender, CompleteCallback loaded, FailCallback) override { loaded(); }
     void StopAllSongs() override {}
 
     CompleteCallback Loaded;
@@ -26,6 +27,7 @@ protected:
     void SetUp() override {
         OnlineGame::SetUp();
         ServiceContainer::Instance().RegisterUnowned<IAudioProducer>(Audio);
+        ServiceContainer::Instance().RegisterUnowned<ISceneFlow>(_flow);
         _stops = Resources::Load<AudioEvent>("GameEvents/Audio/AudioEvents/StopPreview")
                      ->Raised.Subscribe([this](const std::string&) { Audio.IsPreviewing = false; });
     }
@@ -41,6 +43,7 @@ protected:
     SlowProducer Audio;
 
 private:
+    RecordedSceneFlow _flow;
     Subscription _stops;
 };
 
@@ -75,6 +78,7 @@ TEST_F(GroupDetails, ThePreviewEndsWithTheFormEvenIfItHasYetToLoad) {
             if (!loadsInTime)
                 Audio.Loaded();
             EXPECT_FALSE(Audio.IsPreviewing) << name;
+            Settle();
         }
     }
 }
