@@ -1,4 +1,3 @@
-#include "backend/OnlineGame.h"
 #include "backend/account/ConsentCmds.h"
 #include "backend/account/LinkCmds.h"
 #include "backend/account/LoginCmds.h"
@@ -14,6 +13,7 @@
 #include "model/user/User.h"
 #include "platform/base/Clock.h"
 #include "platform/sdk/Notifications.h"
+#include "support/OnlineGame.h"
 #include "support/ScriptedBackend.h"
 
 namespace backline {

@@ -1,10 +1,10 @@
-#include "backend/OnlineGame.h"
 #include "backend/content/BundleCmds.h"
 #include "backend/content/DownloadAudioPackagesCommand.h"
 #include "backend/content/LocalizationCmds.h"
 #include "model/contracts/ILocalSettings.h"
 #include "platform/base/Files.h"
 #include "platform/base/ServiceContainer.h"
+#include "support/OnlineGame.h"
 
 namespace backline {
 namespace {

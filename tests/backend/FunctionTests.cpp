@@ -1,4 +1,3 @@
-#include "backend/OnlineGame.h"
 #include "backend/collection/CollectionCmds.h"
 #include "backend/collection/DebugHelper.h"
 #include "backend/concerts/ResultCmds.h"
@@ -12,6 +11,7 @@
 #include "model/user/Inventory.h"
 #include "model/user/SagaMap.h"
 #include "platform/base/ServiceContainer.h"
+#include "support/OnlineGame.h"
 #include "support/ScriptedBackend.h"
 #include "support/WireClient.h"
 

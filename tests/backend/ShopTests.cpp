@@ -1,9 +1,9 @@
-#include "backend/OnlineGame.h"
 #include "backend/shop/AdCmds.h"
 #include "backend/shop/CatalogCmds.h"
 #include "backend/shop/StorePurchaseCmds.h"
 #include "core/services/StoreHelper.h"
 #include "model/user/Billing.h"
+#include "support/OnlineGame.h"
 #include "support/ScriptedBackend.h"
 
 namespace backline {

@@ -1,4 +1,3 @@
-#include "backend/OnlineGame.h"
 #include "backend/telemetry/ConcertEvents.h"
 #include "backend/telemetry/NarrativeEvents.h"
 #include "backend/telemetry/SessionEvents.h"
@@ -8,6 +7,7 @@
 #include "model/band/Performer.h"
 #include "model/contracts/IStaticDataLoader.h"
 #include "platform/reactive/MessageBroker.h"
+#include "support/OnlineGame.h"
 #include "support/ScriptedBackend.h"
 
 namespace backline {

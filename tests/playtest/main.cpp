@@ -40,7 +40,7 @@ int Play(PlaytestOptions options, const std::string& script) {
 int main(int argc, char** argv) {
     backline::PlaytestOptions options;
     std::string script;
-    CLI::App program("Plays Backline off screen, by a script (docs/canvas.md lists the steps).", "playtest");
+    CLI::App program("Plays Backline off screen, by a script (docs/playthroughs.md lists the steps).", "playtest");
     program.add_option("--data-dir", options.Launch.DataDirectory, "The player's files, in place of a fresh folder");
     program.add_option("--backend", options.Launch.BackendUrl, "A running backline-server, in place of the game's own");
     program.add_option("--scene", options.Launch.Scene, "The scene to start in");

@@ -38,8 +38,7 @@ use_copy_of_game() {
 # Makes a player who is past the tutorials, and hands them what stock_player.py takes.
 stocked_player() {
     play --scene Hub <<SCRIPT
-include $playthroughs/start.steps
-debug MarkALLTutorialsAsComplete
+include $playthroughs/skip-tutorials.steps
 run 1
 SCRIPT
     python3 "$scenarios/stock_player.py" "$data/server.db" "$@"

@@ -4,8 +4,7 @@
 source "$(dirname "$0")/common.bash"
 
 play --scene Hub <<STEPS
-include $playthroughs/start.steps
-debug MarkALLTutorialsAsComplete
+include $playthroughs/skip-tutorials.steps
 run 1
 STEPS
 mv "$data" "$work/sound"

@@ -4,8 +4,7 @@ source "$(dirname "$0")/common.bash"
 
 # Players have no panel.
 play --scene Hub <<SCRIPT
-include $playthroughs/start.steps
-debug MarkALLTutorialsAsComplete
+include $playthroughs/skip-tutorials.steps
 key F1
 run 0.5
 wait-gone DebugPanel

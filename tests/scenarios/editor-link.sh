@@ -41,8 +41,7 @@ STEPS
 await "Connect device to the editor first"
 
 cat >&4 <<STEPS
-include $playthroughs/start.steps
-debug MarkALLTutorialsAsComplete
+include $playthroughs/skip-tutorials.steps
 debug ConnectToEditor
 wait-log Connected to server at 127.0.0.1
 STEPS

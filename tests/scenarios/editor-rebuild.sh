@@ -3,8 +3,7 @@
 source "$(dirname "$0")/common.bash"
 
 play --scene LevelEditor <<STEPS
-include $playthroughs/start.steps
-debug MarkALLTutorialsAsComplete
+include $playthroughs/skip-tutorials.steps
 tap LoadMusic
 tap Song_1
 tap Lane1/Row12

@@ -3,8 +3,7 @@
 source "$(dirname "$0")/common.bash"
 
 play --scene Hub <<STEPS
-include $playthroughs/start.steps
-debug MarkALLTutorialsAsComplete
+include $playthroughs/skip-tutorials.steps
 tap OpenSettingMenuPopup
 tap GooglePlay
 tap SignInSheet/SignIn

@@ -1,4 +1,3 @@
-#include "backend/OnlineGame.h"
 #include "model/contracts/ILocalSettings.h"
 #include "model/user/Inventory.h"
 #include "platform/scene/Prefab.h"
@@ -6,6 +5,7 @@
 #include "screens/performers/PerformerDetailsViewModel.h"
 #include "screens/performers/UpgradeSequences.h"
 #include "screens/songs/SongCards.h"
+#include "support/OnlineGame.h"
 #include "ui/viewmodels/UserThread.h"
 #include "ui/views/ViewBase.h"
 

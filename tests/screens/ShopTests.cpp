@@ -1,10 +1,10 @@
-#include "backend/OnlineGame.h"
 #include "backend/shop/AdCmds.h"
 #include "model/user/Inventory.h"
 #include "screens/gacha/GachaStoreViewModel.h"
 #include "screens/gacha/OpenGachaViewModel.h"
 #include "screens/shop/BankViewModel.h"
 #include "screens/shop/Prices.h"
+#include "support/OnlineGame.h"
 #include "ui/viewmodels/UserThread.h"
 
 namespace backline {

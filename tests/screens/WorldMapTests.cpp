@@ -1,6 +1,6 @@
-#include "backend/OnlineGame.h"
 #include "model/contracts/ILocalSettings.h"
 #include "platform/scene/Prefab.h"
+#include "support/OnlineGame.h"
 #include "ui/viewmodels/ViewModelBase.h"
 
 namespace backline {

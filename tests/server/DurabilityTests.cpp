@@ -1,4 +1,4 @@
-#include "server/ServerTest.h"
+#include "server/ServerFixture.h"
 
 #include <latch>
 #include <spawn.h>
@@ -44,7 +44,7 @@ private:
     pid_t _id = 0;
 };
 
-using Transactions = ServerTest;
+using Transactions = ServerFixture;
 
 TEST_F(Transactions, AKillInTheMiddleOfCallsLosesNothingThatWasAnswered) {
     constexpr int Players = 4;

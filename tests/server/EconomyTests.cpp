@@ -1,12 +1,12 @@
 #include "model/band/GenresHelper.h"
 #include "model/user/AppModel.h"
 #include "model/user/Inventory.h"
-#include "server/ServerTest.h"
+#include "server/ServerFixture.h"
 
 namespace backline::server {
 namespace {
 
-class Economy : public ServerTest {
+class Economy : public ServerFixture {
 protected:
     Economy() {
         AppModel::Initialize();

@@ -1,11 +1,11 @@
-#include "server/ServerTest.h"
+#include "server/ServerFixture.h"
 
 namespace backline::server {
 namespace {
 
 using namespace std::chrono_literals;
 using enum FunctionCode;
-using Function = ServerTest;
+using Function = ServerFixture;
 
 std::int64_t Now() {
     return Clock::UtcNow().UnixSeconds();
@@ -164,7 +164,7 @@ TEST_F(Function, CloudScriptRunsTheSameFunctionsWithoutEnvelopes) {
               PlayFabErrorCode::InvalidParams);
 }
 
-class Battle : public ServerTest {
+class Battle : public ServerFixture {
 protected:
     BattleResultOutput Submit(int score) const {
         return Succeed<BattleResultOutput>("SubmitBattleOfTheBandsResult", ScoreInput{1, score});

@@ -1,10 +1,10 @@
-#include "server/ServerTest.h"
+#include "server/ServerFixture.h"
 #include "server/storage/Storage.h"
 
 namespace backline::server {
 namespace {
 
-using Wire = ServerTest;
+using Wire = ServerFixture;
 using enum PlayFabErrorCode;
 using testing::HasSubstr;
 using testing::Not;
@@ -120,7 +120,7 @@ TEST_F(Wire, APortInUseOrAForeignFileIsAnErrorThatTouchesNothing) {
     }
 }
 
-using Accounts = ServerTest;
+using Accounts = ServerFixture;
 
 TEST_F(Accounts, ANewPlayerHasTheFirstBandAndKeepsItsOwnTitle) {
     for (const auto item : {"performer_1", "performer_9", "performer_16", "performer_22", "song_1"})
@@ -155,7 +155,7 @@ TEST_F(Accounts, ALinkIsTakenFromAnotherPlayerOnlyByForce) {
     EXPECT_EQ(other.Try(Api::LoginWithFacebook, {{"BLDEV"}, "token"}), AccountNotFound);
 }
 
-using Shop = ServerTest;
+using Shop = ServerFixture;
 
 TEST_F(Shop, APurchaseNeedsTheListedPriceInACurrencyOfTheGame) {
     const std::string before = Snapshot();

@@ -1,8 +1,6 @@
 #pragma once
 
 #include "core/content/AssetBundlesManager.h"
-#include "platform/base/Files.h"
-#include "platform/base/Strings.h"
 
 namespace backline {
 

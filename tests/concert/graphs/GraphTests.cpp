@@ -62,7 +62,7 @@ TEST(GraphButtonsGenerator, VariesHeightsBeforeColumns) {
     EXPECT_EQ(curves[27], Curve({-1, -1, 0, 1}));
 }
 
-class GraphMeshTest : public testing::Test {
+class GraphMeshes : public testing::Test {
 protected:
     const std::vector<glm::vec3>& Vertices() const { return Drawn.Mesh->Vertices; }
     float Peak() const { return std::ranges::max(Vertices(), {}, &glm::vec3::y).y; }
@@ -72,7 +72,7 @@ protected:
     PerformanceGraphMesh& Graph = Owner.Add<PerformanceGraphMesh>();
 };
 
-TEST_F(GraphMeshTest, MirrorsItsRowsAndClosesTheirSeams) {
+TEST_F(GraphMeshes, MirrorsItsRowsAndClosesTheirSeams) {
     Graph.Init(4, 2, 1, 0, 0, false);
     Graph.SetBumps(Heights{3, 0, 1, 2}, Heights{3, 0, 1, 2});
 
@@ -89,7 +89,7 @@ TEST_F(GraphMeshTest, MirrorsItsRowsAndClosesTheirSeams) {
     EXPECT_THROW(Graph.SetBumps(std::array{1}, Heights{}), Exception);
 }
 
-TEST_F(GraphMeshTest, RisesAtItsSpeedAndStopsAtTheTarget) {
+TEST_F(GraphMeshes, RisesAtItsSpeedAndStopsAtTheTarget) {
     Graph.Init(4, 2, 1, 0.5f, 0, true);
     Graph.SetBumps(Heights{0, 3, 0, 0}, Heights{});
     StepSeconds(2);

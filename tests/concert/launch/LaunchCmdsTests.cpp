@@ -1,4 +1,3 @@
-#include "backend/OnlineGame.h"
 #include "backend/content/BundleCmds.h"
 #include "concert/launch/LaunchCmds.h"
 #include "concert/launch/LoadWorldMapCmd.h"
@@ -10,6 +9,7 @@
 #include "platform/base/ServiceContainer.h"
 #include "platform/scene/Prefab.h"
 #include "platform/scene/Resources.h"
+#include "support/OnlineGame.h"
 #include "support/RecordedSceneFlow.h"
 
 namespace backline {

@@ -1,4 +1,3 @@
-#include "backend/OnlineGame.h"
 #include "concert/cards/PerformanceSummaryViewModel.h"
 #include "concert/launch/LaunchCmds.h"
 #include "concert/loadout/BandLoadoutViewModel.h"
@@ -6,6 +5,7 @@
 #include "concert/loadout/ProficiencyCards.h"
 #include "model/data/StaticData.h"
 #include "model/user/Inventory.h"
+#include "support/OnlineGame.h"
 
 namespace backline {
 namespace {

@@ -1,9 +1,9 @@
-#include "backend/OnlineGame.h"
 #include "backend/concerts/ResultCmds.h"
 #include "concert/results/PerformanceEndBookendViewModel.h"
 #include "concert/results/PerformanceFailViewModel.h"
 #include "model/data/StaticData.h"
 #include "model/user/Inventory.h"
+#include "support/OnlineGame.h"
 
 namespace backline {
 namespace {

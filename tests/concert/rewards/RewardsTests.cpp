@@ -1,10 +1,10 @@
-#include "backend/OnlineGame.h"
 #include "concert/rewards/PerformerRevealViewModel.h"
 #include "concert/rewards/RewardViewModel.h"
 #include "concert/rewards/RewardsHelper.h"
 #include "core/localization/ILocalizer.h"
 #include "model/data/StaticData.h"
 #include "platform/base/ServiceContainer.h"
+#include "support/OnlineGame.h"
 #include "support/RecordedSceneFlow.h"
 #include "ui/navigation/WorldMapState.h"
 

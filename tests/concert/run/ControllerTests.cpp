@@ -54,7 +54,6 @@ PerformerPtr PerformerOfPower(int power) {
 class Concert : public testing::Test {
 protected:
     void SetUp() override {
-        SetDataDirectory(_folder.Path());
         AppModel::Initialize();
         auto& services = ServiceContainer::Instance();
         services.Register<ILocalizer>(std::make_shared<Localizer>());
@@ -145,7 +144,6 @@ protected:
     int MenusRequested = 0;
 
 private:
-    TemporaryDirectory _folder;
     LogCapture _log;
     ScriptedBackend _backend;
 };

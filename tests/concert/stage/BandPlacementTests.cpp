@@ -32,7 +32,6 @@ BACKLINE_MEMBERS(ShowViewModel, VenueId, Performers);
 class BandOnStage : public testing::Test {
 protected:
     void SetUp() override {
-        SetDataDirectory(Folder.Path());
         UseBuiltBundles();
         AppModel::Initialize();
     }
@@ -59,7 +58,6 @@ protected:
         return clip ? clip->Name : "";
     }
 
-    TemporaryDirectory Folder;
     std::shared_ptr<ShowViewModel> Show = MakeViewModel<ShowViewModel>();
     Handle<Object> Root;
     int TimesLoaded = 0;

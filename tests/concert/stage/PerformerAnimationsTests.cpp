@@ -8,7 +8,7 @@
 namespace backline {
 namespace {
 
-class PerformerAnimationsTest : public testing::Test {
+class Performing : public testing::Test {
 protected:
     std::string Playing() const { return Animations.GetCurrentAnimation(0)->Name; }
 
@@ -31,7 +31,7 @@ protected:
     Skeleton& Figure = Graphics.Require<Skeleton>();
 };
 
-TEST_F(PerformerAnimationsTest, ATransitionPlaysOnlyInItsOwnDirection) {
+TEST_F(Performing, ATransitionPlaysOnlyInItsOwnDirection) {
     Animations.PlayAnimationForState("Idle", 0);
     EXPECT_FLOAT_EQ(Animations.PlayAnimationForState("Play", 0), 4);
     EXPECT_EQ(Playing(), "Rise");
@@ -43,7 +43,7 @@ TEST_F(PerformerAnimationsTest, ATransitionPlaysOnlyInItsOwnDirection) {
     EXPECT_EQ(Playing(), "Rest");
 }
 
-TEST_F(PerformerAnimationsTest, TheSameOrAnUnmappedStateLeavesTheLayerRunning) {
+TEST_F(Performing, TheSameOrAnUnmappedStateLeavesTheLayerRunning) {
     Animations.PlayAnimationForState("Idle", 0);
     StepSeconds(0.5);
     Animations.PlayAnimationForState("Idle", 0);
@@ -51,7 +51,7 @@ TEST_F(PerformerAnimationsTest, TheSameOrAnUnmappedStateLeavesTheLayerRunning) {
     EXPECT_NEAR(Figure.Tracks.GetCurrent(0)->Beat, 1, 0.05f);
 }
 
-TEST_F(PerformerAnimationsTest, AOneShotReturnsToWhatWasPlaying) {
+TEST_F(Performing, AOneShotReturnsToWhatWasPlaying) {
     Animations.PlayAnimationForState("Play", 0);
     Animations.PlayOneShot(*Figure.FindClip("Bow"));
     EXPECT_EQ(Playing(), "Bow");
@@ -59,7 +59,7 @@ TEST_F(PerformerAnimationsTest, AOneShotReturnsToWhatWasPlaying) {
     EXPECT_EQ(Playing(), "Dance");
 }
 
-TEST_F(PerformerAnimationsTest, APauseSlowsAllButTheUnpausableStates) {
+TEST_F(Performing, APauseSlowsAllButTheUnpausableStates) {
     Animations.Pause();
     for (const auto& [state, speed] : {std::pair("Idle", 0.08f), {"Outro", 1.f}, {"Play", 0.08f}}) {
         Animations.PlayAnimationForState(state, 0);

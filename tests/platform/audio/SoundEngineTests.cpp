@@ -27,14 +27,14 @@ Media Steady(float level) {
     return Media::Own(EncodeSound(std::vector<float>(Rate / 2, level), Rate, SoundFormat::Wave));
 }
 
-class SoundEngineTest : public testing::Test {
+class Sounds : public testing::Test {
 protected:
     struct Beat {
         int Milliseconds;
         double ReportedAt;
     };
 
-    SoundEngineTest() {
+    Sounds() {
         SoundEvent song{.Name = "Song", .Layers = {{.MediaName = "Clicks"}}};
         for (int beat = 0; beat < Beats; ++beat)
             song.Cues.push_back({MusicCueType::Beat, beat * BeatMilliseconds});
@@ -103,7 +103,7 @@ protected:
     std::vector<Beat> Reported;
 };
 
-TEST_F(SoundEngineTest, BeatsAreReportedAsTheySoundAfterASeekAndAPause) {
+TEST_F(Sounds, BeatsAreReportedAsTheySoundAfterASeekAndAPause) {
     const auto runFinely = [&](int milliseconds) {
         for (int i = 0; i < milliseconds; ++i)
             Frame(0.001);
@@ -125,7 +125,7 @@ TEST_F(SoundEngineTest, BeatsAreReportedAsTheySoundAfterASeekAndAPause) {
     EXPECT_EQ(Engine.HeardTime("Song"), std::nullopt);
 }
 
-TEST_F(SoundEngineTest, AStallLeavesTheMusicWholeAndItsBeatCarriesTheTimeNowHeard) {
+TEST_F(Sounds, AStallLeavesTheMusicWholeAndItsBeatCarriesTheTimeNowHeard) {
     StartSongAt(100);
     Frame(0.05);
     Frame(0.5);
@@ -143,7 +143,7 @@ TEST_F(SoundEngineTest, AStallLeavesTheMusicWholeAndItsBeatCarriesTheTimeNowHear
     EXPECT_NEAR(Engine.HeardTime("Song").value(), 6.65, 0.005);
 }
 
-TEST_F(SoundEngineTest, AFadingInstanceIgnoresTheNextStartAndSendsNoBeats) {
+TEST_F(Sounds, AFadingInstanceIgnoresTheNextStartAndSendsNoBeats) {
     StartSongAt(100);
     Run(0.25);
     Engine.StopEvent("Song", {1000, FadeCurve::Exp3});
@@ -155,7 +155,7 @@ TEST_F(SoundEngineTest, AFadingInstanceIgnoresTheNextStartAndSendsNoBeats) {
     EXPECT_THAT(Onsets(), testing::SizeIs(2)) << "the old instance still sounds its own beat as it fades";
 }
 
-TEST_F(SoundEngineTest, StatesParametersAndMutingSetWhatIsHeard) {
+TEST_F(Sounds, StatesParametersAndMutingSetWhatIsHeard) {
     const auto level = [&] {
         Run(1);
         return Heard.back();
@@ -179,7 +179,7 @@ TEST_F(SoundEngineTest, StatesParametersAndMutingSetWhatIsHeard) {
     EXPECT_NEAR(level(), 0.25, 0.001);
 }
 
-TEST_F(SoundEngineTest, ABankStaysUntilItsLastUnload) {
+TEST_F(Sounds, ABankStaysUntilItsLastUnload) {
     Engine.LoadBankAsync("Bank", [](std::uint32_t, SoundResult) {});
     Engine.PostEvent("Voice");
     Frame();
@@ -194,7 +194,7 @@ TEST_F(SoundEngineTest, ABankStaysUntilItsLastUnload) {
     EXPECT_EQ(Heard.back(), 0);
 }
 
-TEST_F(SoundEngineTest, DamageIsALoadFailure) {
+TEST_F(Sounds, DamageIsALoadFailure) {
     std::string bytes = Package.Write();
     EXPECT_EQ(Load("cut.pck", bytes.substr(0, bytes.size() / 2), "Bank"), SoundResult::AK_InvalidFile);
     bytes[bytes.size() / 2] ^= 1;
@@ -209,7 +209,7 @@ TEST_F(SoundEngineTest, DamageIsALoadFailure) {
     EXPECT_THROW(Clip::Decode(Media::Own("not a sound")), Exception);
 }
 
-TEST_F(SoundEngineTest, AClipPlaysFromWhereItIsPutAndRewindsAtItsEnd) {
+TEST_F(Sounds, AClipPlaysFromWhereItIsPutAndRewindsAtItsEnd) {
     ClipPlayer player;
     player.SetClip(std::make_shared<Clip>(Clip::Load(DataDirectory() / "test.pck")));
     player.Seek(9.3f);

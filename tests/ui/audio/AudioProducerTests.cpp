@@ -23,9 +23,9 @@ using testing::HasSubstr;
 /// Song 9 runs at 120 beats a minute for 12 s, then at 160.
 constexpr int Song = 9;
 
-class AudioProducerTest : public testing::Test {
+class AudioProducer : public testing::Test {
 protected:
-    AudioProducerTest() {
+    AudioProducer() {
         UseBuiltBundles();
         AppModel::Initialize();
         StaticData data;
@@ -48,7 +48,7 @@ protected:
             [this](const PerformerSingingState& state) { Heard.push_back(state.IsSinging ? "singing" : "silent"); });
     }
 
-    ~AudioProducerTest() override { Application::Shutdown(); }
+    ~AudioProducer() override { Application::Shutdown(); }
 
     /// "ok", or the failure's message.
     std::string Load(int songId) {
@@ -79,7 +79,7 @@ private:
     Lifetime _listening;
 };
 
-TEST_F(AudioProducerTest, ASongStartedAtAnOffsetKeepsStepWithTheClock) {
+TEST_F(AudioProducer, ASongStartedAtAnOffsetKeepsStepWithTheClock) {
     ASSERT_EQ(Load(Song), "ok");
     Producer.PlaySong(Song, 10.9f, 1);
     StepSeconds(2);
@@ -92,7 +92,7 @@ TEST_F(AudioProducerTest, ASongStartedAtAnOffsetKeepsStepWithTheClock) {
     EXPECT_THAT(Heard, ElementsAre("bar", "18000", "singing"));
 }
 
-TEST_F(AudioProducerTest, APauseInTheFrameOfTheStartHolds) {
+TEST_F(AudioProducer, APauseInTheFrameOfTheStartHolds) {
     ASSERT_EQ(Load(Song), "ok");
     Producer.PlaySong(Song, 0.9f, 1);
     Producer.PauseSong(Song, 1);
@@ -103,7 +103,7 @@ TEST_F(AudioProducerTest, APauseInTheFrameOfTheStartHolds) {
     EXPECT_THAT(Heard, ElementsAre("1000"));
 }
 
-TEST_F(AudioProducerTest, OneUnloadFreesABankThatWasAskedForTwiceAtOnce) {
+TEST_F(AudioProducer, OneUnloadFreesABankThatWasAskedForTwiceAtOnce) {
     ASSERT_EQ(Load(Song), "ok");
     Producer.UnloadAudioBanksBySongId(Song);
     Producer.InitializeSong(Song, VoiceGender::Female, {}, {});
@@ -115,7 +115,7 @@ TEST_F(AudioProducerTest, OneUnloadFreesABankThatWasAskedForTwiceAtOnce) {
     EXPECT_THAT(Heard, testing::IsEmpty());
 }
 
-TEST_F(AudioProducerTest, EveryLoadThatCannotSucceedFails) {
+TEST_F(AudioProducer, EveryLoadThatCannotSucceedFails) {
     EXPECT_THAT(Load(77), HasSubstr("no song with the id 77"));
     EXPECT_THAT(Load(2), HasSubstr("Not a sound package's name"));
     EXPECT_NO_THROW(Producer.PlaySong(77, 0, 0));
@@ -125,7 +125,7 @@ TEST_F(AudioProducerTest, EveryLoadThatCannotSucceedFails) {
     EXPECT_TRUE(StepUntil([&] { return hasFailed; }));
 }
 
-TEST_F(AudioProducerTest, ChannelsAndFlowStatesAreHeardOnceAfterARestart) {
+TEST_F(AudioProducer, ChannelsAndFlowStatesAreHeardOnceAfterARestart) {
     Producer.Initialize();
     const auto tap = Resources::Load<AudioEvent>("GameEvents/Audio/AudioEvents/Tap");
     EXPECT_EQ(tap->Raised.ListenerCount(), 1u);

@@ -1,4 +1,4 @@
-#include "backend/OnlineGame.h"
+#include "support/OnlineGame.h"
 
 #include "backend/account/LoginCmds.h"
 #include "backend/content/LocalizationCmds.h"

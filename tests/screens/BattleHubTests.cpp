@@ -1,8 +1,8 @@
-#include "backend/OnlineGame.h"
 #include "core/localization/Localizer.h"
 #include "model/data/StaticData.h"
 #include "model/user/BattleOfTheBands.h"
 #include "screens/battles/BattleOfTheBandsHubViewModel.h"
+#include "support/OnlineGame.h"
 
 namespace backline {
 namespace {

@@ -17,9 +17,9 @@ namespace backline::server {
 namespace Api = PlayFabClientAPI;
 
 /// The real server on the real content, and a new player who has logged in.
-class ServerTest : public testing::Test {
+class ServerFixture : public testing::Test {
 protected:
-    ServerTest() { Restart(); }
+    ServerFixture() { Restart(); }
 
     /// Serves `Data` as the test has changed it.
     void Restart() {

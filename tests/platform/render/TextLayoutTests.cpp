@@ -1,6 +1,6 @@
-#include "platform/render/text/TextLayout.h"
 #include "platform/render/text/Fonts.h"
 #include "platform/render/text/ShapedText.h"
+#include "platform/render/text/TextLayout.h"
 
 #include <gmock/gmock.h>
 

@@ -1,4 +1,3 @@
-#include "core/LoopbackServer.h"
 #include "core/content/AssetBundlesManager.h"
 #include "core/content/DownloadMessages.h"
 #include "core/content/WebRequestDownloader.h"
@@ -11,6 +10,7 @@
 #include "platform/scene/Prefab.h"
 #include "support/Frames.h"
 #include "support/LogCapture.h"
+#include "support/LoopbackServer.h"
 
 #include <gmock/gmock.h>
 
@@ -22,34 +22,6 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using Manner = LoopbackServer::Manner;
-
-HttpResponse Exchange(HttpRequest request) {
-    std::optional<HttpResponse> response;
-    const auto call = Http::Send(std::move(request), [&](const HttpResponse& answer) { response = answer; });
-    // One frame is enough: a stepped run waits for the answer.
-    StepFrames();
-    return response.value();
-}
-
-TEST(Http, PostsHeadersAndBodyAndKeepsAnErrorsBody) {
-    LoopbackServer server;
-    const auto response = Exchange({.Url = server.Url(), .Body = "{}", .Headers = {{"X-Token", "abc"}}});
-    EXPECT_FALSE(response.Succeeded());
-    EXPECT_EQ(response.Status, 400);
-    EXPECT_EQ(response.Body, "abc{}");
-}
-
-TEST(Http, AStalledRequestTimesOutAndACancelledOneNeverAnswers) {
-    LoopbackServer server;
-    server.Serve("/slow", "0123456789", Manner::Stalled);
-    const auto response = Exchange({.Url = server.Url("/slow"), .Timeout = 100ms});
-    EXPECT_TRUE(response.TimedOut);
-    EXPECT_EQ(response.Status, 0);
-
-    Http::Send({.Url = server.Url("/slow")}, [](const HttpResponse&) { ADD_FAILURE(); }).Dispose();
-    EXPECT_TRUE(PendingWork::WaitForNone(10));
-    StepFrames(2);
-}
 
 class ContentServer : public testing::Test {
 protected:

@@ -4,9 +4,9 @@
 namespace backline {
 namespace {
 
-using LayoutTest = CanvasFixture;
+using Layouts = CanvasFixture;
 
-TEST_F(LayoutTest, PlacesRectangles) {
+TEST_F(Layouts, PlacesRectangles) {
     const std::pair<std::string_view, std::string_view> cases[] = {
         {R"(<Object name="A" margin="10 20 30 40"/>)", "10 40 1880 1020"},
         {R"(<Object name="A" anchor="top-right" margin="48" at="0 -2" size="100 50"/>)", "1772 980 100 50"},
@@ -32,7 +32,7 @@ TEST_F(LayoutTest, PlacesRectangles) {
     }
 }
 
-TEST_F(LayoutTest, KeepsTheDesignSizeVisibleOnAnyScreen) {
+TEST_F(Layouts, KeepsTheDesignSizeVisibleOnAnyScreen) {
     Show(R"(<Object name="Corner" anchor="top-right" size="192 108"/>)");
     Screen::SetSize({960, 720});
     StepFrames();
@@ -42,7 +42,7 @@ TEST_F(LayoutTest, KeepsTheDesignSizeVisibleOnAnyScreen) {
     EXPECT_EQ(Box("Corner"), "1164 486 96 54");
 }
 
-TEST_F(LayoutTest, FollowsItsContentInTheSameFrame) {
+TEST_F(Layouts, FollowsItsContentInTheSameFrame) {
     Show(R"(<Object name="Card" anchor="top" size="300 fit"><Column/>
               <Object name="Words"><Text Size="32" LineHeight="1.25" Value="One"/></Object>
               <Object name="Footer" size="fill 60"/>
@@ -63,14 +63,14 @@ TEST_F(LayoutTest, FollowsItsContentInTheSameFrame) {
     EXPECT_FALSE(Root->Require<LayoutRect>().IsDirty());
 }
 
-TEST_F(LayoutTest, TextGivesWayInARowThatIsTooNarrow) {
+TEST_F(Layouts, TextGivesWayInARowThatIsTooNarrow) {
     Show(R"(<Object anchor="bottom-left" size="300 100"><Row/>
               <Object><Text Value="Far too long for so short a row"/></Object><Object name="Price" size="100"/>
             </Object>)");
     EXPECT_EQ(Box("Price"), "200 0 100 100");
 }
 
-TEST_F(LayoutTest, KeepsAPositionThatCodeGaveTheObject) {
+TEST_F(Layouts, KeepsAPositionThatCodeGaveTheObject) {
     Show(R"(<Object name="Field" size="100"/>)");
     Root->Find("Field")->SetPosition({0, -300, 0});
     Find<LayoutRect>("Field").SetSizeDelta({200, 100});

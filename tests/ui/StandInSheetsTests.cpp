@@ -1,4 +1,3 @@
-#include "platform/sdk/StandInSheets.h"
 #include "core/localization/Localizer.h"
 #include "platform/base/Json.h"
 #include "platform/base/ServiceContainer.h"
@@ -6,6 +5,7 @@
 #include "platform/input/Input.h"
 #include "platform/scene/Prefab.h"
 #include "platform/scene/Resources.h"
+#include "platform/sdk/StandInSheets.h"
 #include "support/Frames.h"
 #include "support/LogCapture.h"
 

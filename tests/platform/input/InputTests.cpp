@@ -1,5 +1,5 @@
-#include "platform/input/Input.h"
 #include "platform/input/Fingers.h"
+#include "platform/input/Input.h"
 #include "platform/input/Physics.h"
 #include "platform/input/SdlInput.h"
 #include "platform/scene/Prefab.h"

@@ -89,6 +89,22 @@ TEST(Observable, ThrottleDeliversTheLatestAfterQuietAndEndsWithItsSubscription) 
     EXPECT_FALSE(numbers.HasObservers());
 }
 
+TEST(Observable, TakeWhileStaysShutAndDelayFrameKeepsTheOrder) {
+    const Subject<int> numbers;
+    std::vector<int> heard;
+    const auto subscription =
+        numbers.TakeWhile([](int value) { return value > 0; }).DelayFrame(2).Subscribe([&](int value) {
+            heard.push_back(value);
+        });
+
+    for (const int value : {1, 2, 0, 3})
+        numbers.OnNext(value);
+    StepFrames();
+    EXPECT_TRUE(heard.empty());
+    StepFrames();
+    EXPECT_THAT(heard, ElementsAre(1, 2));
+}
+
 Routine Rehearse(AsyncResult<int> tempo, std::vector<int>& steps, Subscription& self) {
     steps.push_back(0);
     co_await WaitForSeconds(1);

@@ -1,4 +1,3 @@
-#include "ui/views/View.h"
 #include "model/user/AppModel.h"
 #include "platform/base/Files.h"
 #include "platform/scene/Resources.h"
@@ -7,9 +6,8 @@
 #include "ui/navigation/FormQueue.h"
 #include "ui/navigation/SceneFlow.h"
 #include "ui/navigation/ScreenLayers.h"
-#include "ui/resourcebar/Formatters.h"
-#include "ui/settings/SupportEmail.h"
 #include "ui/story/MultiCharacterDialogs.h"
+#include "ui/views/View.h"
 
 #include <gmock/gmock.h>
 
@@ -176,18 +174,6 @@ TEST_F(Screens, TheQueueWaitsForErrorsAndThenGoesByPriority) {
     for (int i = 0; i < 3; ++i)
         queue.RequestNext();
     EXPECT_THAT(diary, ElementsAre("urgent", "first", "second"));
-}
-
-TEST(Formatters, AmountsAreTruncatedNeverRoundedUp) {
-    const std::pair<int, const char*> cases[] = {{-5, "0"},         {999, "999"},        {9'999, "9,999"},
-                                                 {12'399, "12.3K"}, {999'999, "999.9K"}, {1'000'000, "1.0M"},
-                                                 {INT_MAX, "2.1B"}};
-    for (const auto& [amount, text] : cases)
-        EXPECT_EQ(CurrencyHelper::FormatCurrency(amount), text);
-}
-
-TEST(SupportEmail, NothingInATextCanEndItsQueryValue) {
-    EXPECT_EQ(SupportEmail::MyEscapeUrl("a b+c&cc=é\n"), "a%20b%2Bc%26cc%3D%C3%A9%0A");
 }
 
 } // namespace
