@@ -60,7 +60,7 @@ public:
     /// Returns the frame's number of draw calls.
     int EndFrame();
     void SetCamera(const glm::mat4& viewProjection);
-    /// Frees the GPU's copies of all pictures. Only between frames.
+    /// Frees the GPU's copies of all pictures that the next frame does not draw.
     void ForgetPictures();
 
     void SetTransform(const glm::mat4& localToWorld);

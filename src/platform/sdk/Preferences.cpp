@@ -52,7 +52,9 @@ void Preferences::Save() {
     if (!_changed)
         return;
     try {
-        WriteFile(_file, ToJson(_entries));
+        // Screens save several times as they open, and a wait for the disk can outlast a frame. The file still
+        // survives a crash of the game, and one that a power cut damages is set aside at the next start.
+        WriteFile(_file, ToJson(_entries), Durability::Rebuildable);
         _changed = false;
     } catch (const std::exception& failure) {
         Log.Error("Cannot save the preferences: {}", failure.what());

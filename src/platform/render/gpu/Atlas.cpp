@@ -63,27 +63,33 @@ AtlasRegion Atlas::White(unsigned preferredTexture) {
 }
 
 void Atlas::BeginFrame() {
-    ++_frame;
-    if (_pagesNeeded == 0)
+    if (std::exchange(_startedAgain, false)) {
         _pagesNeeded = _pages.size();
-    // Pages cannot give single pictures back. Once they hold mostly old ones, starting again is cheaper than growing.
-    if (_pages.size() > _pagesNeeded + 1)
-        Clear();
-    if (_frame % IdleFrames == 0) {
-        std::erase_if(_entries, [&](const auto& item) {
-            return item.second.OwnTexture.Id() != 0 && _frame - item.second.LastDrawn > IdleFrames;
-        });
+        FreeOwnTextures(_frame);
+    } else if (_frame % IdleFrames == 0) {
+        FreeOwnTextures(_frame - IdleFrames);
     }
+    ++_frame;
+    // Pages cannot give single pictures back. Once they hold mostly old ones, starting again is cheaper than growing.
+    if (std::exchange(_clearing, false) || _pages.size() > _pagesNeeded + 1)
+        StartAgain();
 }
 
-void Atlas::Clear() {
-    _entries.clear();
-    // One page is always needed, and fresh memory for it would cost most of a frame.
+void Atlas::StartAgain() {
+    // Large pictures take long to fetch, so they get one frame to show whether they are still needed.
+    std::erase_if(_entries, [](const auto& item) { return item.second.OwnTexture.Id() == 0; });
+    // One page always is, and fresh memory for it would cost most of a frame.
     if (!_pages.empty()) {
         _pages.erase(_pages.begin() + 1, _pages.end());
         Empty(_pages.front());
     }
-    _pagesNeeded = 0;
+    _startedAgain = true;
+}
+
+void Atlas::FreeOwnTextures(std::int64_t unlessDrawnSince) {
+    std::erase_if(_entries, [&](const auto& item) {
+        return item.second.OwnTexture.Id() != 0 && item.second.LastDrawn < unlessDrawnSince;
+    });
 }
 
 Atlas::Page& Atlas::AddPage() {

@@ -47,8 +47,8 @@ public:
 
     /// Lets go of what has not been drawn for a while.
     void BeginFrame();
-    /// Only between frames.
-    void Clear();
+    /// Lets go of all that the next frame does not draw.
+    void Clear() { _clearing = true; }
 
 private:
     struct Page {
@@ -65,6 +65,8 @@ private:
         std::size_t operator()(Key key) const { return key.Owner * 0x9E3779B97F4A7C15u ^ key.Variant; }
     };
 
+    void StartAgain();
+    void FreeOwnTextures(std::int64_t unlessDrawnSince);
     Page& AddPage();
     static void Empty(Page& page);
     AtlasRegion AddToPage(const Bitmap& pixels);
@@ -74,6 +76,8 @@ private:
     std::int64_t _frame = 0;
     /// How many pages the first frame after the last clearing needed.
     std::size_t _pagesNeeded = 0;
+    bool _clearing = true;
+    bool _startedAgain = false;
 };
 
 } // namespace backline

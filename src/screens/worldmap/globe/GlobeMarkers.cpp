@@ -2,6 +2,7 @@
 #include "platform/canvas/Canvas.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Painter.h"
+#include "platform/render/Sprite.h"
 #include "screens/worldmap/globe/WorldMapHelpers.h"
 #include "ui/bindings/ViewBinding.h"
 
@@ -66,17 +67,18 @@ class TourRoute : public Renderer {
             const glm::vec3 point = Owner().LocalToWorld(glm::angleAxis(angle, glm::axis(turn)) * from);
             const float radius = _dotRadius * Visibility(point - Owner().WorldPosition());
             const glm::vec2 centre(point);
-            if (radius > 0)
-                painter.DrawShape({centre - radius, centre + radius}, {.Fill = _color, .Radius = glm::vec4(radius)});
+            if (_dot && radius > 0)
+                painter.DrawSprite(*_dot, {centre - radius, centre + radius}, _color);
         }
     }
 
+    std::shared_ptr<Sprite> _dot;
     Color _color;
-    float _dotRadius = 0.04f;
+    float _dotRadius = 0.046f;
     /// Degrees between two dots.
     float _spacing = 2.6f;
 };
-BACKLINE_MEMBERS(TourRoute, _color, _dotRadius, _spacing);
+BACKLINE_MEMBERS(TourRoute, _dot, _color, _dotRadius, _spacing);
 
 /// Has the canvas on its object touched through the camera tagged "UI", or else through the main one.
 class SetCameraWithTagToCanvas : public Component {
