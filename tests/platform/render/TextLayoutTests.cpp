@@ -38,6 +38,16 @@ TEST(RichText, OnlyTurkishCapitalsKeepTheirDots) {
     EXPECT_EQ(text.Plain, "MINI");
 }
 
+TEST(TextLayout, LetterSpacingLeavesJoinedLettersTogether) {
+    const auto width = [](std::string_view text, float spacing) {
+        TextLayout layout;
+        layout.Set(text, {.LetterSpacing = spacing});
+        return layout.Measure(1000).x;
+    };
+    EXPECT_GT(width("Band", 0.2f), width("Band", 0));
+    EXPECT_EQ(width("कलाकार", 0.2f), width("कलाकार", 0));
+}
+
 TEST(RichText, AClosingTagRestoresTheOuterValue) {
     RichText text;
     text.Parse("<color=#FF0000><size=16>a<color=#0000FF><size=200%>b</size></color>c</color></size>d", {.Size = 32});

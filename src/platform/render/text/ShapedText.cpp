@@ -15,10 +15,19 @@ int ToUnits(float ems) {
     return static_cast<int>(std::ceil(std::clamp(ems, -Widest, Widest) * UnitsPerEm));
 }
 
+/// Devanagari hangs from one unbroken headline, which letter spacing would cut to pieces.
+bool HasJoinedLetters(const std::string& text) {
+    for (const char* letter = text.c_str(); *letter; letter = g_utf8_next_char(letter)) {
+        if (g_unichar_get_script(g_utf8_get_char(letter)) == G_UNICODE_SCRIPT_DEVANAGARI)
+            return true;
+    }
+    return false;
+}
+
 void SetAttributes(PangoLayout& layout, const RichText& text, const TextStyle& style) {
     const std::unique_ptr<PangoAttrList, decltype(&pango_attr_list_unref)> list(pango_attr_list_new(),
                                                                                 pango_attr_list_unref);
-    if (style.LetterSpacing != 0)
+    if (style.LetterSpacing != 0 && !HasJoinedLetters(text.Plain))
         pango_attr_list_insert(list.get(), pango_attr_letter_spacing_new(ToUnits(style.LetterSpacing)));
 
     std::size_t begin = 0;
