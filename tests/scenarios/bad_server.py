@@ -22,6 +22,8 @@ class Proxy(http.server.BaseHTTPRequestHandler):
             self.rfile.read(1)  # until the game gives up
         elif fault == "rubbish":
             self.answer(200, b'{"code":200,"data":[<html>\xff')
+        elif fault == "deleted":
+            self.answer(400, b'{"code":400,"error":"AccountDeleted","errorCode":1322,"errorMessage":"Gone"}')
         elif fault is None:
             backend = http.client.HTTPConnection(BACKEND.hostname, BACKEND.port)
             backend.request(self.command, self.path, body, dict(self.headers))
@@ -63,7 +65,14 @@ def play(fault, step):
     threading.Thread(target=server.serve_forever, args=(0.01,), daemon=True).start()
     game = Game(PLAYTEST, "--scene", "Hub", "--backend", f"http://127.0.0.1:{server.server_port}")
     game.do("allow-error .")
-    if game.reach("ErrorPopup", "OpenSettingMenuPopup") == "ErrorPopup":
+    shown = game.reach("ErrorPopup", "LoginChooser", "OpenSettingMenuPopup")
+    assert (shown == "LoginChooser") == (fault == "deleted"), shown
+    if shown == "LoginChooser":
+        server.fault = None
+        game.do("tap LoginChooser/Facebook", "tap SignInSheet/Cancel", "tap LoginChooser/GooglePlay",
+                "tap SignInSheet/SignIn")
+        game.reach("OpenSettingMenuPopup")
+    elif shown == "ErrorPopup":
         server.fault = None
         game.do("tap ErrorPopup/Support", "tap LinkSheet/Close", "tap ErrorPopup/Restart", "wait-gone ErrorPopup")
         # A restart forgets --scene, so the new player begins with the flashback.
@@ -76,6 +85,7 @@ def play(fault, step):
 
 start_up = play(None, None)
 assert len(start_up) >= 10, start_up
+play("deleted", next(step for step in start_up if "Login" in step))
 for number, step in enumerate(start_up):
     play("gone" if number % 2 else "rubbish", step)
     if "--all" in sys.argv:
