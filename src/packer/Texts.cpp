@@ -21,6 +21,7 @@ struct Entry {
 
 /// By key in lower case, since that is how the game tells keys apart.
 using Entries = std::map<std::string, Entry>;
+using Languages = std::map<std::string, Entries>;
 
 std::string Unescape(std::string_view written) {
     std::string text;
@@ -67,8 +68,8 @@ void ReadTable(Pack& pack, const fs::path& file, Entries& entries) {
     }
 }
 
-std::map<std::string, Entries, std::less<>> ReadLanguages(Pack& pack) {
-    std::map<std::string, Entries, std::less<>> languages;
+Languages ReadLanguages(Pack& pack) {
+    Languages languages;
     const auto folder = pack.Content() / "texts";
     for (const auto& file : ListFiles(folder, ".tsv")) {
         const std::string code = *file.lexically_relative(folder).begin();
@@ -80,11 +81,8 @@ std::map<std::string, Entries, std::less<>> ReadLanguages(Pack& pack) {
     return languages;
 }
 
-/// A key that the translation lacks keeps its English text.
 TextTable Translate(Pack& pack, const Entries& english, const Entries& translation) {
     TextTable table;
-    for (const auto& [id, entry] : english)
-        table.emplace(entry.Key, entry.Text);
     for (const auto& [id, entry] : translation) {
         const auto original = english.find(id);
         if (original == english.end())
@@ -97,6 +95,18 @@ TextTable Translate(Pack& pack, const Entries& english, const Entries& translati
     return table;
 }
 
+void RequireTranslations(Pack& pack, const Entries& english, Languages& languages) {
+    for (const auto& [id, entry] : english) {
+        std::vector<std::string_view> lacking;
+        for (const auto language : LocalizationHelper::SupportedLanguages) {
+            if (!languages[std::string(language)].contains(id))
+                lacking.push_back(sdk::Device::LanguageCode(language));
+        }
+        if (!lacking.empty())
+            pack.Fail(fmt::format("{}: \"{}\" is missing in {}", entry.Where, entry.Key, fmt::join(lacking, ", ")));
+    }
+}
+
 const PackStep step(PackStage::Convert, PackTexts);
 
 } // namespace
@@ -106,6 +116,7 @@ void PackTexts(Pack& pack) {
     const Entries& english = languages[std::string(LocalizationHelper::DefaultLanguage)];
     for (const auto& [id, entry] : english)
         pack.Check().Declare(ContentCheck::TextKey, entry.Key);
+    RequireTranslations(pack, english, languages);
 
     // Both tables are whole: the built-in one so that no screen can come too early for its texts, the downloaded one so
     // that the server can correct any of them.

@@ -1,5 +1,6 @@
 #include "core/content/AssetBundlesManager.h"
 #include "core/localization/ILocalizer.h"
+#include "core/localization/LocalizationHelper.h"
 #include "packer/Bundles.h"
 #include "packer/Pack.h"
 #include "packer/Texts.h"
@@ -7,6 +8,7 @@
 #include "platform/base/Json.h"
 #include "platform/bundles/Bundle.h"
 #include "platform/bundles/BundleUtil.h"
+#include "platform/sdk/Device.h"
 
 #include <gmock/gmock.h>
 
@@ -35,28 +37,37 @@ struct Packed {
     Pack Run{Folder.Path(), Folder.Path() / "out", Folder.Path() / "cache"};
 };
 
-TEST(PackTexts, ALanguageTakesTheEnglishTextForAKeyThatItLacks) {
-    Packed packed(PackTexts, {{"content/texts/en/hub.tsv", "# Hub\r\nPlay\tPlay\\n{0} of {1}\r\n\r\nPath\ta\\\\n\n"},
-                              {"content/texts/fr/hub.tsv", "play\t{1} : {0} {{x}}"}});
+/// The same hub.tsv in every language, and then one file as given.
+Packed PackedTexts(const std::string& hub, const std::string& file, const std::string& contents) {
+    std::map<std::string, std::string> files;
+    for (const auto language : LocalizationHelper::SupportedLanguages)
+        files[fmt::format("content/texts/{}/hub.tsv", sdk::Device::LanguageCode(language))] = hub;
+    files["content/texts/" + file] = contents;
+    return Packed(PackTexts, files);
+}
+
+TEST(PackTexts, EachLanguageGetsItsTextsUnderTheEnglishKeys) {
+    Packed packed = PackedTexts("# Hub\r\nPlay\tPlay\\n{0} of {1}\r\n\r\nPath\ta\\\\n\n", "fr/hub.tsv",
+                                "play\t{1} : {0} {{x}}\nPath\tchemin");
     EXPECT_THAT(packed.Run.Check().Faults(), testing::IsEmpty());
     EXPECT_TRUE(packed.Run.Check().Has(ContentCheck::TextKey, "Play"));
-    EXPECT_EQ(packed.Table("resources/Loc/korean_builtin.json"),
+    EXPECT_EQ(packed.Table("resources/Loc/english_builtin.json"),
               (TextTable{{"Play", "Play\n{0} of {1}"}, {"Path", "a\\n"}}));
     EXPECT_EQ(packed.Table("bundles/texts/french_server.json"),
-              (TextTable{{"Play", "{1} : {0} {{x}}"}, {"Path", "a\\n"}}));
+              (TextTable{{"Play", "{1} : {0} {{x}}"}, {"Path", "chemin"}}));
 }
 
 TEST(PackTexts, AFaultNamesItsFileAndLine) {
     const std::tuple<std::string, std::string, std::string> cases[] = {
         {"en/shop.tsv", "PRICE\tagain", "already at content/texts/en/hub.tsv:1"},
         {"en/shop.tsv", "No tab here", "a tab"},
+        {"en/shop.tsv", "Sale\tSale", "\"Sale\" is missing in fr, it, de"},
         {"fr/hub.tsv", "Price\t{0} gemmes", "placeholders"},
         {"fr/hub.tsv", "Price\t{0:N0 gemmes", "placeholders"},
-        {"fr/hub.tsv", "Prize\t{0:N0} gemmes", "no key"},
+        {"fr/shop.tsv", "Prize\t{0:N0} gemmes", "no key"},
     };
     for (const auto& [file, line, fault] : cases) {
-        Packed packed(PackTexts,
-                      {{"content/texts/en/hub.tsv", "Price\t{0:N0} gems"}, {"content/texts/" + file, "\n" + line}});
+        Packed packed = PackedTexts("Price\t{0:N0} gems", file, "\n" + line);
         EXPECT_THAT(packed.Run.Check().Faults(),
                     ElementsAre(testing::AllOf(StartsWith("content/texts/" + file + ":2:"), HasSubstr(fault))));
     }
