@@ -39,4 +39,7 @@ monkey "a penniless player" up <<<"wait Hub"
 
 stocked_player UN=90000 GE=5000 EN=300 shard_generic=60 collectable_1=1 collectable_3=4 performer_{7,10,13,19}=0 \
     song_{2..9}=1 song_3=1
-monkey "a rich player" up <<<"wait Hub"
+monkey "a rich player" up <<STEPS
+wait Hub
+include $playthroughs/lisbon-stars.steps
+STEPS
