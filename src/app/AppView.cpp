@@ -115,9 +115,9 @@ void AppView::Startup(ServiceContainer& container, IAudioProducer& audio) {
     RegisterReporting(container);
     container.Register<IStaticDataLoader>(std::make_shared<StaticDataLoader>());
     _canvas->SceneFlow->Register(container);
-    Services::Initialize(container, {RegisterAs<IServerService, ServerService>(), RegisterAs<ErrorHandlerService>(),
-                                     RegisterAs<ICommunityService, CommunityService>(),
-                                     RegisterAs<ITelemetryListenerService, TelemetryListenerService>()});
+    Services::Initialize(container, {RegisterAs<ITelemetryListenerService, TelemetryListenerService>(),
+                                     RegisterAs<IServerService, ServerService>(), RegisterAs<ErrorHandlerService>(),
+                                     RegisterAs<ICommunityService, CommunityService>()});
     DevMenuSrOptions::Register();
     InitAndRegister<IFacebookPlugin, FacebookPlugin>(container, nullptr);
     InitAndRegister<IGooglePlayPlugin, GooglePlayPlugin>(container, nullptr);

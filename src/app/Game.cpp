@@ -2,6 +2,7 @@
 
 #include "app/FirstScene.h"
 #include "app/FramePacer.h"
+#include "model/user/AppModel.h"
 #include "platform/base/Files.h"
 #include "platform/input/SdlInput.h"
 #include "platform/net/Http.h"
@@ -10,6 +11,7 @@
 #include "platform/scene/Application.h"
 #include "platform/sdk/backend/BackendClient.h"
 #include "server/Server.h"
+#include "ui/views/ViewInit.h"
 
 #include <malloc.h>
 
@@ -40,12 +42,15 @@ Game::Game(const GameOptions& options) : _display(options.Display) {
         _server =
             std::make_unique<server::Server>(server::ServerOptions{.DatabaseFile = DataDirectory() / "server.db"});
     BackendConnection::Current().Url = _server ? _server->Url() : options.BackendUrl;
+    ViewInit::Initialize();
     OpenFirstScene(options.Scene);
 }
 
 Game::~Game() {
     Application::Shutdown();
     Http::Shutdown();
+    UserThread::Dispose();
+    AppModel::Dispose();
 }
 
 void Game::WarmUp() {

@@ -1,12 +1,15 @@
 #include "backend/account/ConsentCmds.h"
 #include "backend/account/LinkCmds.h"
 #include "backend/account/LoginCmds.h"
+#include "backend/account/PlayerDataCmds.h"
 #include "backend/account/SignInCmds.h"
 #include "backend/account/SwitchServerEnvCmd.h"
+#include "backend/concerts/ResultCmds.h"
 #include "backend/engagement/NarrativeProgressCmds.h"
 #include "backend/engagement/NotificationCmds.h"
 #include "model/contracts/ILocalSettings.h"
 #include "model/data/StaticData.h"
+#include "model/leaderboards/PlayFabLeaderboardManager.h"
 #include "model/narrative/NarrativeTriggerHelper.h"
 #include "model/services/ServerService.h"
 #include "model/tutorial/TutorialCmds.h"
@@ -186,6 +189,43 @@ TEST_F(Accounts, RemindersNeedPermissionAndReplaceTheEarlierOnes) {
     AppModel::WriteUser().Inventory().SaveLastDailyChestOpenedTime(AppModel::ServerTime().UnixSeconds() - 86'000);
     RunCmd<SetDailyChestNotificationCmd>();
     EXPECT_NEAR(TotalSeconds(notifications.Scheduled().back().Due - Clock::UtcNow()), 400, 1);
+}
+
+TEST_F(Accounts, PlayerDataThatIsMissingIsUploadedOnceAndThenReadBack) {
+    for (int run = 0; run < 2; ++run) {
+        EXPECT_EQ(ReportsOf<TestDownloadUploadDataCmd>(), Succeeded);
+        Settle();
+    }
+    EXPECT_THAT(Logs.Errors, ElementsAre(HasSubstr("save a default initial copy")));
+
+    EXPECT_EQ(ReportsOf<UploadPlayerDataCmd>("Motto", "Louder"), Succeeded);
+    EXPECT_EQ(ReportsOf<DownloadPlayerDataCmd>(std::vector<std::string>{"Motto", "Mascot"}), Succeeded);
+    EXPECT_THAT(Logs.Lines, IsSupersetOf({HasSubstr(R"(user data: {"Motto":"Louder"})"), HasSubstr("Some key(s)")}));
+
+    EXPECT_EQ(ReportsOf<UploadPlayerDataCmd>("Motto", std::string(20'000, 'a')), FailedWith("DataLengthExceeded"));
+    EXPECT_EQ(ReportsOf<DownloadPlayerDataCmd>(std::vector<std::string>{}),
+              FailedWith("No valid key to retrieve data from server."));
+}
+
+TEST_F(Accounts, TheBackendsLeaderboardPagesAroundThePlayerAndPassesOnItsRefusals) {
+    const BattleOfTheBandsScoringData battle = StaticData::Instance().BattleOfTheBandsScoringDataList.at(0);
+    ASSERT_EQ(ReportsOf<SubmitBattleOfTheBandsResultCmd>(battle.Id, 5000), Succeeded);
+    PlayFabLeaderboardManager boards;
+    std::vector<LeaderboardEntry> page;
+    std::string refusal;
+    const auto keepPage = [&](const auto& rows) { page = rows; };
+    const auto keepRefusal = [&](const std::string& message) { refusal = message; };
+
+    boards.GetLeaderboardAroundPlayer(battle.LeaderboardId, 3, PlayerId(), keepPage, keepRefusal);
+    Settle();
+    ASSERT_THAT(page, SizeIs(3));
+    EXPECT_EQ(page[1], (LeaderboardEntry{"Player_" + PlayerId(), 1000, 5000, PlayerId()}));
+
+    boards.GetLeaderboardFromPosition(battle.LeaderboardId, 1999, 10, keepPage, keepRefusal);
+    boards.GetLeaderboardFromPosition("unknown", 0, 10, keepPage, keepRefusal);
+    Settle();
+    EXPECT_THAT(page, ElementsAre(Field(&LeaderboardEntry::Position, 1999), Field(&LeaderboardEntry::Score, 0)));
+    EXPECT_EQ(refusal, "There is no such leaderboard");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "backend/content/DownloadAudioPackagesCommand.h"
 #include "backend/content/LocalizationCmds.h"
 #include "model/contracts/ILocalSettings.h"
+#include "model/loading/TitleDataCmds.h"
 #include "platform/base/Files.h"
 #include "platform/base/ServiceContainer.h"
 #include "support/OnlineGame.h"
@@ -61,6 +62,15 @@ TEST_F(Content, ALanguageWithoutATableGivesWayToTheDefault) {
     EXPECT_EQ(ReportsOf<LoadLocalizationDataFromBundleCmd>(),
               FailedWith("Can't download localization data:latin_server.json"));
     EXPECT_EQ(settings.PreferredLanguage(), "English");
+}
+
+TEST_F(Content, TheBandsFiguresAndTheContentSettingsAreThereToLoad) {
+    ASSERT_EQ(ReportsOf<PreloadEssentialBundles>(), Succeeded);
+    EXPECT_EQ(ReportsOf<LoadBundles>(), Succeeded);
+    EXPECT_THAT(Logs.Lines, Contains(HasSubstr("Successfully caches performer")).Times(4));
+    EXPECT_EQ(ReportsOf<LoadGlobalDravinSettingsModel>(), Succeeded);
+    EXPECT_THAT(Logs.Lines, Contains(HasSubstr("OS= Android")));
+    EXPECT_THAT(Logs.Errors, IsEmpty());
 }
 
 } // namespace

@@ -1,8 +1,11 @@
+#include "backend/concerts/StartCmds.h"
 #include "backend/shop/AdCmds.h"
 #include "backend/shop/CatalogCmds.h"
 #include "backend/shop/StorePurchaseCmds.h"
 #include "core/services/StoreHelper.h"
+#include "model/data/StaticData.h"
 #include "model/user/Billing.h"
+#include "platform/base/Clock.h"
 #include "support/OnlineGame.h"
 #include "support/ScriptedBackend.h"
 
@@ -108,6 +111,22 @@ TEST_F(Shop, ACatalogueWithARepeatedIdIsRefusedAndTheOldOneStays) {
                    {ScriptedBackend::Data(R"({"Catalog":[{"ItemId":"a"},{"ItemId":"a"}]})")});
     EXPECT_THAT(ReportsOf<GetAndProcessCatalogItemsCmd>(), MatchesRegex("error.* finishing"));
     EXPECT_TRUE(AppModel::ReadUser().Inventory().CatalogItems().contains("gems_small"));
+}
+
+TEST_F(Shop, BoughtEnergyArrivesWithTheTimeToWhichItRefers) {
+    const auto energy = [] { return AppModel::ReadUser().Inventory().CurrentEnergyAmount(); };
+    ASSERT_EQ(ReportsOf<StartPerformanceCmd>(3), Succeeded);
+    const int before = energy();
+    Clock::Skip(std::chrono::seconds(2 * StaticData::Instance().EnergySystemInfo.RegenRate));
+
+    const Reports reports(MakeCmd<PurchaseWithVirtualCurrencyCmd>("energy_refill", CurrencyPrice{"GE", 20}));
+    Screens.Dialogs.back().Answer(DialogButtons::Confirm);
+    ASSERT_EQ(reports.WhenFinished(), Succeeded);
+    ASSERT_EQ(ReportsOf<UpdateUserInventoryCmd>(), Succeeded);
+    EXPECT_EQ(energy(), before + 2 + 30);
+    const StoredEnergy refreshed = AppModel::ReadUser().Inventory().Energy();
+    Start();
+    EXPECT_EQ(refreshed, AppModel::ReadUser().Inventory().Energy());
 }
 
 } // namespace

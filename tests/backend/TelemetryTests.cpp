@@ -1,4 +1,5 @@
 #include "backend/telemetry/ConcertEvents.h"
+#include "backend/telemetry/GraphMatchingEvents.h"
 #include "backend/telemetry/NarrativeEvents.h"
 #include "backend/telemetry/SessionEvents.h"
 #include "backend/telemetry/ShopEvents.h"
@@ -94,6 +95,18 @@ TEST_F(Telemetry, TheDownloadersMessagesBecomeEvents) {
     MessageBroker::Publish(BundleErrorMessageData{{{.Name = "levels", .Type = AssetBundleType::Essential}}, "404"});
     EXPECT_EQ(LastEvent(),
               R"(onDownloadAssetBundleFail {"bid":"levels","plat":"Android/","bv":1,"bc":"Initial","er":"404",...})");
+}
+
+TEST_F(Telemetry, AConcertSummaryPutsEachArgumentUnderItsName) {
+    EXPECT_EQ(Sent<SendConcertQuitEventCmd>(4, 9, 2, 5, 0.5f, std::map<int, float>{{2, 1.5f}}, 380, 400),
+              R"(ConcertQuit {"ci":4,"te":0,"sm":9,"fm":2,"gc":5,"gcm":0.5,"ml":{"2":1.5},"tpp":400,"rpp":380,...})");
+}
+
+TEST_F(Telemetry, ARatingFinishesAtOnceAndStillReportsItsOutcome) {
+    const Reports reports(MakeCmd<SendRatingOptionResultCmd>(2, 4));
+    EXPECT_EQ(reports.SoFar(), "starting finishing");
+    EXPECT_THAT(LastEvent(), HasSubstr(R"("rating":2,"option":4)"));
+    EXPECT_EQ(reports.SoFar(), "starting finishing ok");
 }
 
 } // namespace

@@ -1,11 +1,14 @@
 #include "core/services/AdsManager.h"
 #include "core/services/FacebookPlugin.h"
 #include "core/services/GooglePlayPlugin.h"
+#include "core/services/InAppReviewObject.h"
 #include "core/services/NotificationPlugin.h"
 #include "core/services/SignInExceptions.h"
 #include "core/services/StoreHelper.h"
 #include "platform/base/Clock.h"
+#include "platform/scene/Object.h"
 #include "platform/sdk/Journal.h"
+#include "platform/sdk/Review.h"
 #include "platform/sdk/RewardedAds.h"
 #include "platform/sdk/StandInSheets.h"
 #include "platform/sdk/Store.h"
@@ -205,6 +208,21 @@ TEST(Notifications, FireAfterTheScaledDelayUnlessCancelled) {
     StepSeconds(5);
     EXPECT_THAT(delivered.Read(), HasSubstr("Energy is full"));
     EXPECT_EQ(std::ranges::count(delivered.Read(), '\n'), 1);
+}
+
+TEST(InAppReviewObject, EitherStepsFailureReachesItsEventOnce) {
+    auto& review = Object::Create("Review").Add<InAppReviewObject>();
+    std::vector<std::string> errors;
+    const auto listening =
+        review.ReviewErrorEvent.Subscribe([&](const std::string& error) { errors.push_back(error); });
+    auto& faults = sdk::Review::Instance().Faults;
+    faults.Request.Arm("NoStore");
+    faults.Launch.Arm("NoWindow");
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        review.TriggerReview();
+        StepFrames(5);
+    }
+    EXPECT_THAT(errors, ElementsAre("InAppReview NoStore", "InAppReview NoWindow"));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "model/client/AppFunctionCmd.h"
+#include "model/client/CloudScriptCmd.h"
 #include "model/contracts/IStaticDataLoader.h"
 #include "model/contracts/Messages.h"
 #include "model/data/StaticData.h"
@@ -55,6 +56,21 @@ struct CountCmd : AppFunctionCmd<EmptyInput, int> {
 
     CommandProgress Progress;
     std::string Hooks;
+};
+
+/// An edit made ahead of the backend, which notes its hooks.
+struct EditCmd : GameCmd<EmptyInput> {
+    EditCmd() { Init("Edit"); }
+
+    void PreEdit() override { Hooks += "edit "; }
+    void Undo() override { Hooks += "undo "; }
+    void UndoTransaction() override { Hooks += "abandon"; }
+
+    std::string Hooks;
+};
+
+struct ScriptCmd : CloudScriptCmd<std::vector<int>, int> {
+    ScriptCmd() { Init("Sum", {3, 4}); }
 };
 
 struct Client : Test {
@@ -227,6 +243,79 @@ TEST_F(Client, TheChosenEnvironmentOutlastsARestartAndTheDeviceIdStaysOutOfTheLo
     restarted.Initialize();
     EXPECT_EQ(restarted.GetServerEnvName(), "Stage");
     EXPECT_THAT(Logs.Lines, Each(Not(HasSubstr(sdk::Device::UniqueId()))));
+}
+
+TEST_F(Client, AnEditIsTakenBackAfterEveryLostAttempt) {
+    const auto lost = ScriptedBackend::Error(503, PlayFabErrorCode::ServiceUnavailable);
+    const std::pair<std::deque<ScriptedBackend::Answer>, std::string> cases[] = {
+        {{Reply(R"({"cd":200})")}, "edit "},
+        {{Reply(R"({"cd":1100})")}, "edit "},
+        {{lost, Reply(R"({"cd":200})")}, "edit undo edit "},
+        {{lost}, "edit undo edit undo abandon"},
+    };
+    for (const auto& [answers, hooks] : cases) {
+        Backend.Script(FunctionPath, answers);
+        const auto command = MakeCmd<EditCmd>();
+        EXPECT_THAT(Reports(command).WhenFinished(), EndsWith(" finishing"));
+        EXPECT_EQ(command->Hooks, hooks);
+    }
+}
+
+TEST_F(Client, ACloudScriptIsTriedThreeTimesAndNeverTroublesThePlayer) {
+    constexpr auto path = PlayFabClientAPI::ExecuteCloudScript.Path;
+    const auto lost = ScriptedBackend::Error(400, PlayFabErrorCode::InvalidParams);
+    const struct {
+        std::deque<ScriptedBackend::Answer> Answers;
+        std::string Reports;
+        std::optional<int> Result;
+    } cases[] = {
+        {{lost, lost, Reply("7")}, Succeeded, 7},
+        {{Reply(R"({"sum":7})")}, Succeeded, std::nullopt},
+        {{lost, lost, lost, Reply("7")}, FailedWith("Function: Sum, Data: [3,4], Error: No."), std::nullopt},
+    };
+    for (const auto& test : cases) {
+        Backend.Script(path, test.Answers);
+        const auto command = MakeCmd<ScriptCmd>();
+        EXPECT_EQ(Reports(command).WhenFinished(), test.Reports);
+        EXPECT_EQ(command->Result, test.Result);
+    }
+    EXPECT_THAT(Backend.CallsTo(path).at(0).Body, HasSubstr(R"("FunctionParameter":[3,4])"));
+    EXPECT_THAT(Popups, IsEmpty());
+}
+
+TEST_F(Client, GlobalSettingsNeedEveryKeyAndOnlyWarnOfAnExtraOne) {
+    const auto load = [&](std::vector<std::string> keys, StringMap answer) {
+        Backend.Script(TitleDataPath, {ScriptedBackend::Data(ToJson(GetTitleDataResult{std::move(answer)}))});
+        return ReportsOf<LoadGlobalSettingsCmd>(std::move(keys));
+    };
+    EXPECT_EQ(load({}, {}), FailedWith("LoadGlobalSettingsCmd has no keys specified to retrieve"));
+    EXPECT_EQ(load({"a", "b"}, {{"a", ""}}), FailedWith("didn't get back all the results"));
+    EXPECT_EQ(load({"a"}, {{"a", ""}, {"b", ""}}), Succeeded);
+    EXPECT_THAT(Logs.Lines, Contains(HasSubstr("requested key count: 1 vs resultData count: 2")));
+}
+
+TEST_F(Client, ABurstOfCallsRaisesTheDelayAndTimeLowersItAgain) {
+    auto& service = dynamic_cast<ServerService&>(Resolve<IServerService>());
+    int started = 0;
+    for (const auto& [burst, delay] : {std::pair{59, 0.0f}, {31, 0.6f}, {60, 1.8f}}) {
+        for (int i = 0; i < burst; ++i)
+            service.Enqueue([&] { ++started; });
+        StepFrames();
+        EXPECT_FLOAT_EQ(service.GetDynamicDelay(), delay);
+    }
+    EXPECT_EQ(started, 150);
+    StepSeconds(30);
+    EXPECT_FLOAT_EQ(service.GetDynamicDelay(), 1.2f);
+}
+
+TEST_F(Client, NoCallIsLostWhenThreadsEnqueueAtOnce) {
+    int started = 0;
+    const auto enqueue = [&, &service = Resolve<IServerService>()] {
+        for (int i = 0; i < 25; ++i)
+            service.Enqueue([&] { ++started; });
+    };
+    { const std::jthread threads[] = {std::jthread(enqueue), std::jthread(enqueue)}; }
+    EXPECT_TRUE(StepUntil([&] { return started == 50; }));
 }
 
 } // namespace

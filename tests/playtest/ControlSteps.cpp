@@ -1,5 +1,6 @@
 #include "platform/base/Clock.h"
 #include "platform/net/Http.h"
+#include "platform/scene/Application.h"
 #include "platform/sdk/debug/DebugOptions.h"
 #include "playtest/Playtest.h"
 
@@ -43,6 +44,15 @@ const StepType network("network", [](Playtest& test, Arguments& arguments) {
         Http::Simulate({.IsOffline = true});
     else
         Http::Simulate({.Latency = Duration(arguments) / 1000});
+});
+
+const StepType minimize("minimize", [](Playtest& test, Arguments& arguments) {
+    test.RunningGame();
+    // As in the real window, no frame runs meanwhile.
+    Application::SetPaused(true);
+    Clock::Skip(FromSeconds(Duration(arguments)));
+    Application::SetPaused(false);
+    test.Step();
 });
 
 const StepType debug("debug", [](Playtest& test, Arguments& arguments) {

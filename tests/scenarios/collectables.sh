@@ -16,7 +16,7 @@ wait Collectables/1/Unlocked
 wait-gone Collectables/1/News
 run 0.3
 screenshot collectables.png
-wait-log UnlockCollectable.*Response
+wait-log The UnlockCollectable function took
 expect-text Collectables/0/Name Tokyo
 tap Collectables/4/OpenPopup
 expect-text CollectablePopup/Quantity ^13/16$

@@ -50,7 +50,7 @@ tap SellMode
 tap Songs/0/Card
 tap Sell
 expect-text Songs/0/Name Paper Crowns
-wait-log SellSong.*Response
+wait-log The SellSong function took
 SCRIPT
 
 # The stored order is shared, the sold song stays sold, and the song to be fed is no candidate.

@@ -1,5 +1,6 @@
 #include "model/user/AppModel.h"
 #include "platform/base/Files.h"
+#include "platform/scene/Prefab.h"
 #include "platform/scene/Resources.h"
 #include "support/Frames.h"
 #include "support/LogCapture.h"
@@ -7,6 +8,8 @@
 #include "ui/navigation/SceneFlow.h"
 #include "ui/navigation/ScreenLayers.h"
 #include "ui/story/MultiCharacterDialogs.h"
+#include "ui/viewmodels/ViewModelResolver.h"
+#include "ui/views/UiObjectPool.h"
 #include "ui/views/View.h"
 
 #include <gmock/gmock.h>
@@ -174,6 +177,26 @@ TEST_F(Screens, TheQueueWaitsForErrorsAndThenGoesByPriority) {
     for (int i = 0; i < 3; ++i)
         queue.RequestNext();
     EXPECT_THAT(diary, ElementsAre("urgent", "first", "second"));
+}
+
+TEST(ViewModelResolver, HandsAConstructorItsServices) {
+    struct Needy : ViewModelBase {
+        Needy(const std::string& name, int& count) : Summary(fmt::format("{} {}", name, count)) {}
+        std::string Summary;
+    };
+    ServiceContainer container;
+    container.Register<int>(std::make_shared<int>(4));
+    EXPECT_THROW(ViewModelResolver::Resolve<Needy>(container), Exception);
+    container.Register<std::string>(std::make_shared<std::string>("band of"));
+    EXPECT_EQ(ViewModelResolver::Resolve<Needy>(container)->Summary, "band of 4");
+}
+
+TEST(UiObjectPool, MakesBelowItsParentOnlyWhatItCannotReuse) {
+    Object& parent = Object::Create("List");
+    UiObjectPool<ItemView> pool(Prefab::Parse("<Object><ItemView/></Object>"), parent);
+    pool.Return(pool.Rent());
+    EXPECT_TRUE(pool.Rent().Owner().IsActiveSelf());
+    EXPECT_EQ(parent.Children().size(), 1u);
 }
 
 } // namespace

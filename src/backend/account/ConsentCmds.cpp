@@ -15,7 +15,10 @@ void MarkAsNotNewPlayerCmd::Execute() {
 
 void ShowLicenseAgreementCmd::Execute() {
     Notifier.OnStarting();
-    const auto proceed = Step([this] { Notifier.OnFinishingThenOk(); });
+    const auto proceed = Step([this] {
+        Notifier.OnFinishingEarly();
+        Succeed();
+    });
     const bool hasAgreed = AppModel::ReadUser().Account().IsPlayerAgreedTheLicense;
     if (hasAgreed)
         proceed();

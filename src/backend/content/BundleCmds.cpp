@@ -22,8 +22,8 @@ std::vector<std::string> SoundPackagesOf(const std::vector<int>& songIds) {
     std::vector<std::string> packages;
     for (const int songId : songIds) {
         const SongDetails& song = StaticData::Instance().SongDetailsById.at(songId);
-        for (const std::string& name : {song.SongBundleName, song.PreviewBundleName}) {
-            if (!name.empty() && std::ranges::count(packages, name) == 0)
+        for (const std::string& name : song.AudioPackages()) {
+            if (std::ranges::count(packages, name) == 0)
                 packages.push_back(name);
         }
     }

@@ -1,5 +1,6 @@
 #include "backend/shop/StorePurchaseCmds.h"
 
+#include "backend/account/ForPlatform.h"
 #include "backend/shop/CatalogCmds.h"
 #include "core/helpers/Extensions.h"
 #include "core/localization/ILocalizer.h"
@@ -45,16 +46,25 @@ void InitializeStoreCmd::Execute() {
     Succeed();
 }
 
-StartPurchaseCmd::StartPurchaseCmd(std::string productId, GrantCallback callback)
-    : _productId(std::move(productId)), _callback(std::move(callback)) {
-    if (Resolve<ISettings>().Platform() == DevicePlatform::None)
-        Throw(ExceptionType::General, "Current platform is not supported");
+void StartPurchaseBaseCmd::NativeBuy(const std::string& productId) {
+    const auto onPaid = Step([this](const StoreProduct& product) {
+        BoughtItem = product;
+        Succeed();
+    });
+    StoreHelper::StartPurchase(productId, onPaid, FailStep());
 }
+
+StartPurchaseCmd::StartPurchaseCmd(std::string productId, GrantCallback callback)
+    : _productId(std::move(productId)), _callback(std::move(callback)),
+      _purchaseCmd(std::static_pointer_cast<StartPurchaseBaseCmd>(
+          MakeCmdForPlatform<StartPurchaseAndroidCmd, StartPurchaseIOsCmd>(_productId))) {}
 
 void StartPurchaseCmd::Execute() {
     Notifier.OnStarting();
     Log.Info("Starting purchase for: {}", _productId);
-    const auto onPaid = Step([this](const StoreProduct& boughtItem) {
+    // Its callbacks hold this command, so this command must not go on holding it.
+    const auto payment = std::exchange(_purchaseCmd, nullptr);
+    RunInner(payment, [this, &boughtItem = payment->BoughtItem] {
         const auto grant = MakeCmd<GrantPurchaseCmd>(boughtItem);
         grant->IfError([](const Exception&) { ShowPurchaseIsPending(); });
         RunInner(grant, [this] {
@@ -62,7 +72,6 @@ void StartPurchaseCmd::Execute() {
             Succeed();
         });
     });
-    StoreHelper::StartPurchase(_productId, onPaid, FailStep());
 }
 
 void GrantPurchaseCmd::Execute() {

@@ -13,6 +13,25 @@ public:
     void Execute() override;
 };
 
+/// Pays for a product in the platform's store, where the purchase then stays pending. Reports no starting.
+class StartPurchaseBaseCmd : public CmdBase {
+public:
+    explicit StartPurchaseBaseCmd(std::string productId) : _productId(std::move(productId)) {}
+
+    void Execute() override { NativeBuy(_productId); }
+
+    sdk::StoreProduct BoughtItem;
+
+private:
+    void NativeBuy(const std::string& productId);
+
+    std::string _productId;
+};
+
+// `StoreHelper` hides what differs between the two stores.
+using StartPurchaseAndroidCmd = StartPurchaseBaseCmd;
+using StartPurchaseIOsCmd = StartPurchaseBaseCmd;
+
 /// Buys a product in the platform's store and has it granted.
 class StartPurchaseCmd : public CmdBase {
 public:
@@ -24,6 +43,7 @@ public:
 private:
     std::string _productId;
     GrantCallback _callback;
+    std::shared_ptr<StartPurchaseBaseCmd> _purchaseCmd;
 };
 
 /// Presents a paid product's receipt to the backend and, once it is granted, consumes the purchase and tracks it.

@@ -5,14 +5,22 @@
 
 namespace backline {
 
-MatchingSummaryEventCmd::MatchingSummaryEventCmd(std::string name, int concertId, const Summary& summary)
-    : EventCmd(std::move(name)) {
+template <MatchingEnd End>
+MatchingSummaryEventCmd<End>::MatchingSummaryEventCmd(int concertId, int amountOfSuccessfulMatches,
+                                                      int amountOfFailedMatches, int amountOfGraphChanges,
+                                                      float percentageOfGraphChangesThatLedToSuccess,
+                                                      const std::map<int, float>& amountOfTimeSpentOnMultiplierLevels,
+                                                      int recommendedPower, int totalPerformersPower)
+    : EventCmd(End == MatchingEnd::Finished ? "ConcertPerformance" : "ConcertQuit") {
     Input("ci", concertId)("te", Resolve<ILocalSettings>().NumberOfTimesConcertEntered(concertId));
-    Input("sm", summary.AmountOfSuccessfulMatches)("fm", summary.AmountOfFailedMatches);
-    Input("gc", summary.AmountOfGraphChanges)("gcm", summary.PercentageOfGraphChangesThatLedToSuccessfulMatch);
-    Input("ml", summary.AmountOfTimeSpentOnMultiplierLevels);
-    Input("tpp", summary.TotalPlayerPower)("rpp", summary.RecommendedPlayerPower);
+    Input("sm", amountOfSuccessfulMatches)("fm", amountOfFailedMatches);
+    Input("gc", amountOfGraphChanges)("gcm", percentageOfGraphChangesThatLedToSuccess);
+    Input("ml", amountOfTimeSpentOnMultiplierLevels);
+    Input("tpp", totalPerformersPower)("rpp", recommendedPower);
 }
+
+template class MatchingSummaryEventCmd<MatchingEnd::Finished>;
+template class MatchingSummaryEventCmd<MatchingEnd::Left>;
 
 SendNewTargetGraphEventCmd::SendNewTargetGraphEventCmd(const std::string& uniquePerformanceId, int concertId,
                                                        const TelemetryCurve& target,

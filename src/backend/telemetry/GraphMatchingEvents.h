@@ -11,34 +11,20 @@ struct TelemetryCurve {
     void MapJson(JsonMap& json) { json("TopBumps", TopBumps)("BottomBumps", BottomBumps); }
 };
 
-/// How a concert went, whether it was finished or left.
+enum class MatchingEnd { Finished, Left };
+
+/// How a concert went.
+template <MatchingEnd End>
 class MatchingSummaryEventCmd : public EventCmd {
 public:
-    struct Summary {
-        int AmountOfSuccessfulMatches = 0;
-        int AmountOfFailedMatches = 0;
-        int AmountOfGraphChanges = 0;
-        float PercentageOfGraphChangesThatLedToSuccessfulMatch = 0;
-        std::map<int, float> AmountOfTimeSpentOnMultiplierLevels;
-        int RecommendedPlayerPower = 0;
-        int TotalPlayerPower = 0;
-    };
-
-protected:
-    MatchingSummaryEventCmd(std::string name, int concertId, const Summary& summary);
+    MatchingSummaryEventCmd(int concertId, int amountOfSuccessfulMatches, int amountOfFailedMatches,
+                            int amountOfGraphChanges, float percentageOfGraphChangesThatLedToSuccess,
+                            const std::map<int, float>& amountOfTimeSpentOnMultiplierLevels, int recommendedPower,
+                            int totalPerformersPower);
 };
 
-class SendConcertPerformanceEventCmd : public MatchingSummaryEventCmd {
-public:
-    SendConcertPerformanceEventCmd(int concertId, const Summary& summary)
-        : MatchingSummaryEventCmd("ConcertPerformance", concertId, summary) {}
-};
-
-class SendConcertQuitEventCmd : public MatchingSummaryEventCmd {
-public:
-    SendConcertQuitEventCmd(int concertId, const Summary& summary)
-        : MatchingSummaryEventCmd("ConcertQuit", concertId, summary) {}
-};
+using SendConcertPerformanceEventCmd = MatchingSummaryEventCmd<MatchingEnd::Finished>;
+using SendConcertQuitEventCmd = MatchingSummaryEventCmd<MatchingEnd::Left>;
 
 class SendNewTargetGraphEventCmd : public EventCmd {
 public:

@@ -47,11 +47,8 @@ SendRatingOptionResultCmd::SendRatingOptionResultCmd(int rating, int option) {
 
 void SendRatingOptionResultCmd::Execute() {
     Notifier.OnStarting();
-    MakeCmd<SendTelemetryEventCmd>("ratingsPromptResult", ToJson(_input))
-        ->IfOk(Step([this] { Notifier.OnOk(); }))
-        .IfError(Step([this](const Exception& error) { Notifier.OnError(error); }))
-        .Execute();
-    Notifier.OnFinishing();
+    FinishWith(MakeCmd<SendTelemetryEventCmd>("ratingsPromptResult", ToJson(_input)));
+    Notifier.OnFinishingEarly();
 }
 
 } // namespace backline

@@ -29,7 +29,7 @@ void ApplyVolumes(float music, float effects) {
 
 BACKLINE_MEMBERS(PauseMenuViewModel, MusicProgress, SFXProgress, IsMusicEnabled, IsAudioEnabled, ExitButtonIsVisible,
                  Resume, EndConcert);
-BACKLINE_VIEW(PauseMenuView, View<PauseMenuViewModel>);
+BACKLINE_VIEW(PauseMenuPopupView, View<PauseMenuViewModel>);
 
 void PauseMenuViewModel::Initialize(const UserReadGuard&) {
     ExitButtonIsVisible.Set(CurrentState.ExitButtonIsVisible);

@@ -7,7 +7,7 @@ namespace backline {
 
 /// A pool of instances of one template, made under one parent or else as roots of the scene.
 template <class T>
-class SimplePool final : public ObjectPool<T> {
+class SimplePool : public ObjectPool<T> {
 public:
     explicit SimplePool(std::shared_ptr<Prefab> prefab, int amountToPreInitialize = 0, Object* parent = nullptr)
         : _prefab(std::move(prefab)), _parent(parent) {

@@ -54,8 +54,13 @@ void FunctionCmdBase::HandleResult(const ExecuteFunctionResult& result) {
         return Fail(FailureText("FunctionResultTooLarge"));
     }
 
-    Log.Info("'{0}' function took '{1}' ms to complete", _functionName, result.ExecutionTimeMilliseconds);
-    Log.Info("[{0}] Response: {1}", _functionName, result.FunctionResult.Text);
+    if (HasOutput()) {
+        Log.Info("'{0}' function took '{1}' ms to complete", _functionName, result.ExecutionTimeMilliseconds);
+        Log.Info("[{0}] Response: {1}", _functionName, result.FunctionResult.Text);
+    } else {
+        Log.Info("The {0} function took {1} to complete", result.FunctionName, result.ExecutionTimeMilliseconds);
+        Log.Info("Result: {0}", result.FunctionResult.Text);
+    }
     const auto reply = TryFromJson<ServerResult>(result.FunctionResult.Text);
     if (!reply || !reply->Code)
         Throw(ExceptionType::Format, "{}", FailureText("The reply cannot be read"));

@@ -40,6 +40,7 @@ protected:
     virtual void HandleError(const PlayFabError& error);
 
 private:
+    virtual bool HasOutput() const { return false; }
     virtual void Skip() {}
     virtual void Accept(const std::optional<std::string>& /*output*/) { OnSuccess(); }
     virtual void Refuse(int code, const std::optional<std::string>& /*output*/) { OnError(code); }
@@ -70,6 +71,7 @@ protected:
     virtual void OnError(int code, const std::optional<TFailOutput>&) { OnError(code); }
 
 private:
+    bool HasOutput() const final { return true; }
     void Skip() final { OnSuccess(Result.value_or(TOutput{})); }
 
     void Accept(const std::optional<std::string>& output) final {

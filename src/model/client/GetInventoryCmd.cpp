@@ -10,6 +10,9 @@ void SaveInventory(const GetUserInventoryResult& result) {
     const auto user = AppModel::WriteUser();
     user.Inventory().InitializeInventory(result.Inventory);
     user.Inventory().InitializeCurrency(result.VirtualCurrency);
+    // A purchase of energy folds in what had regenerated; beside the old time, that would count twice.
+    if (result.EnergyTime)
+        user.Inventory().SaveEnergyLastModificationTime(DateTime::FromUnixSeconds(*result.EnergyTime));
 }
 
 void GetInventoryCmd::Action() {

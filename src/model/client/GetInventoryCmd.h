@@ -15,4 +15,13 @@ protected:
     void Action() override;
 };
 
+/// Names a chest of the inventory. The backend opens every chest as it grants it, so executing this does nothing and
+/// reports nothing: never chain it.
+class OpenChestCmd : public CmdBase {
+public:
+    explicit OpenChestCmd(std::string itemId) : ItemId(std::move(itemId)) {}
+
+    const std::string ItemId;
+};
+
 } // namespace backline

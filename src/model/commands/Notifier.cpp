@@ -60,12 +60,8 @@ void Notifier::OnFinishing() {
     });
 }
 
-void Notifier::OnFinishingThenOk() {
-    Report([this] {
-        auto ifOk = std::exchange(_ifOk, {});
-        OnFinishing();
-        Drain(ifOk);
-    });
+void Notifier::OnFinishingEarly() {
+    Report([this] { Drain(_ifFinishing); });
 }
 
 void Notifier::Report(Callback deliver) {

@@ -27,8 +27,8 @@ public:
     void OnOk();
     void OnError(const Exception& error);
     void OnFinishing();
-    /// For a command whose caller must tidy up before its chain moves on.
-    void OnFinishingThenOk();
+    /// Reports finishing ahead of the outcome, whose callbacks stay. `Succeed` or `Fail` must still follow.
+    void OnFinishingEarly();
 
 private:
     void Report(Callback deliver);

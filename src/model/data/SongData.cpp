@@ -4,6 +4,12 @@
 
 namespace backline {
 
+std::vector<std::string> SongDetails::AudioPackages() const {
+    std::vector packages{SongBundleName, PreviewBundleName};
+    std::erase(packages, "");
+    return packages;
+}
+
 void SongDetails::MapJson(JsonMap& json) {
     json("id", Id)("n", NameKey)("a", ArtistKey)("d", DescriptionKey)("g", Genre);
     json("sbn", SongBundleName)("pbn", PreviewBundleName)("wple", WwisePlayEvent)("wpre", WwisePreviewEvent);

@@ -2,7 +2,9 @@
 
 #include "model/data/Enums.h"
 
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace backline {
 
@@ -20,7 +22,45 @@ struct SongDetails {
     std::string WwisePlayEvent;
     std::string WwisePreviewEvent;
 
+    /// The song's package and its preview's, as far as it has them.
+    std::vector<std::string> AudioPackages() const;
+
     void MapJson(JsonMap& json);
+};
+
+struct SongStats {
+    float Harmony = 0;
+    float Lyrics = 0;
+    float Melody = 0;
+    float Rhythm = 0;
+};
+
+struct SongPassiveSkill {
+    int Bonus = 0;
+};
+
+/// A song's sound packages, and the names of its stems and of its preview within them.
+struct AudioBundleInformation {
+    std::vector<std::string> AudioPackages;
+    std::string BassStemKey;
+    std::string DrumStemKey;
+    std::string GuitarStemKey;
+    std::string VoiceFemaleStemKey;
+    std::string VoiceMaleStemKey;
+    std::string PreviewKey;
+    std::string PreviewSwitch;
+};
+
+struct PlayableSong {
+    /// The first entry is level 1.
+    std::vector<SongStats> SongStatsByLevel;
+    SongPassiveSkill Skill;
+    AudioBundleInformation AudioBundleData;
+};
+
+/// A song that is only material for another.
+struct ResourceSong {
+    SongResourceType ResourceType{};
 };
 
 /// A song as a reward presents it. Derived from `SongDetails`; not part of the document.
@@ -30,6 +70,11 @@ struct SongDescription {
     std::string DescriptionKey;
     SongQuality Quality = SongQuality::Regular;
     SongSubGenre Genre{};
+    int EvolutionSongId = 0;
+    int Size = 0;
+    /// A song has one of these two.
+    std::optional<PlayableSong> PlayableSongAttributes;
+    std::optional<ResourceSong> ResourceSongAttributes;
 };
 
 struct SongLibrarySetting {

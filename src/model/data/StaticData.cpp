@@ -13,6 +13,15 @@ std::optional<StaticData>& Current() {
     return Global<std::optional<StaticData>>();
 }
 
+SongDescription Describe(const SongDetails& song) {
+    const AudioBundleInformation audio{.AudioPackages = song.AudioPackages(), .PreviewKey = song.WwisePreviewEvent};
+    return {.Id = song.Id,
+            .NameKey = song.NameKey,
+            .DescriptionKey = song.DescriptionKey,
+            .Genre = song.Genre,
+            .PlayableSongAttributes = PlayableSong{.AudioBundleData = audio}};
+}
+
 } // namespace
 
 // Out of line, since every file that names the document would otherwise compile all of its members' own.
@@ -64,7 +73,7 @@ void StaticData::BuildTables() {
 
     SongsById = {};
     for (const SongDetails& song : SongsRhythm)
-        SongsById.Add(song.Id, {song.Id, song.NameKey, song.DescriptionKey, SongQuality::Regular, song.Genre});
+        SongsById.Add(song.Id, Describe(song));
 }
 
 void StaticData::MapJson(JsonMap& json) {

@@ -30,6 +30,9 @@ public:
     void Show() override;
     int Priority() const override { return _priority; }
 
+    /// Kept for whoever queued the offer; the item itself never calls it.
+    std::function<void()> OnDismissItem;
+
 private:
     int _priority;
     GameScene _location;

@@ -19,6 +19,10 @@ void SaveFlag(bool CommunityReadWrapper::*flag, bool value) {
 
 } // namespace
 
+CommunityService::~CommunityService() {
+    Log.Info("Release resource of CommunityService!");
+}
+
 void CommunityService::Subscribe(ServiceContainer&) {
     Log.Info("Subscribe login status change to capture login event");
     const auto changes = AppModel::ReadUser().Account().ObserveProperties(AccountMember::IsLoggedIn);

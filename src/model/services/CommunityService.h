@@ -17,6 +17,8 @@ public:
 /// Logs the player in to the community forum, once, and mirrors the forum's state into the player's data.
 class CommunityService : public ICommunityService, public IService {
 public:
+    ~CommunityService() override;
+
     void Subscribe(ServiceContainer& container) override;
     void Initialize() override;
     void LaunchCommunity() override;

@@ -2,6 +2,10 @@
 
 #include "model/services/ServerManager.h"
 #include "model/services/Services.h"
+#include "platform/reactive/Subscription.h"
+
+#include <deque>
+#include <mutex>
 
 namespace backline {
 
@@ -21,6 +25,12 @@ public:
 
 class ServerService : public IServerService, public IService {
 public:
+    /// The count of recent commands falls by one in this many seconds.
+    static constexpr double TriggerInterval = 1;
+    static constexpr int DelayIncreaseThreshold = 60;
+    static constexpr int MaxCommandsPerMinute = 120;
+    static constexpr float MaxDelay = 1.2f;
+
     void Initialize() override;
 
     void SetServerEnvironment(std::string_view envName) override { _manager.SwitchServerEnvironment(envName); }
@@ -29,8 +39,20 @@ public:
     ServerManager& GetManager() override { return _manager; }
     void Enqueue(std::function<void()> action) override;
 
+    /// The seconds for which an action that had to wait its turn is held back: none until commands come too fast.
+    float GetDynamicDelay() const;
+
 private:
+    void ProcessNext();
+    void Proceed();
+
     ServerManager _manager;
+    std::mutex _syncObject;
+    /// Only an action that another thread enqueued at the same moment ever waits here.
+    std::deque<std::function<void()>> _commandsToExecute;
+    int _invokedCommandsCount = 0;
+    Subscription _delay;
+    Lifetime _lifetime;
 };
 
 } // namespace backline

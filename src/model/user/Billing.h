@@ -19,6 +19,11 @@ struct PlayfabDeal {
     DealCustomData CustomData;
 };
 
+/// The catalogue item of a premium tour.
+struct PlayfabTour {
+    backline::CatalogItem CatalogItem;
+};
+
 enum class StoreItemType { SpecialDeal, MiniDeal, Starter };
 BACKLINE_ENUM(StoreItemType, SpecialDeal, MiniDeal, Starter)
 

@@ -25,9 +25,9 @@ std::vector<PerformerPtr> MakeBand(std::initializer_list<int> ids) {
     return band;
 }
 
-int CustomNumber(const ItemInstance& instance, const std::string& key, int absent) {
-    const auto entry = instance.CustomData.find(key);
-    if (entry == instance.CustomData.end())
+int CustomNumber(const StringMap& customData, const std::string& key, int absent) {
+    const auto entry = customData.find(key);
+    if (entry == customData.end())
         return absent;
     const auto number = ParseNumber<int>(Trim(entry->second));
     if (!number)
@@ -171,13 +171,24 @@ void InventoryWrapper::AddItemsToInventory(const std::vector<ItemInstance>& inst
                        InventoryMember::PerformerShardAmounts);
 }
 
+int InventoryWrapper::GetXp(const StringMap& customData) {
+    return CustomNumber(customData, ItemDataKey::Xp, 0);
+}
+
+int InventoryWrapper::GetLevel(const StringMap& customData) {
+    return CustomNumber(customData, ItemDataKey::Level, 1);
+}
+
+int InventoryWrapper::GetFuel(const StringMap& customData) {
+    return CustomNumber(customData, ItemDataKey::Fuel, 0);
+}
+
 void InventoryWrapper::AddInstance(const ItemInstance& instance) {
     if (instance.ItemClass == ItemClass::Performer) {
-        AddPerformer(
-            {StaticIdOf(instance.ItemId), CustomNumber(instance, ItemDataKey::Xp, 0), instance.ItemInstanceId});
+        AddPerformer({StaticIdOf(instance.ItemId), GetXp(instance.CustomData), instance.ItemInstanceId});
     } else if (instance.ItemClass == ItemClass::Song) {
-        AddSong(std::make_shared<Song>(StaticIdOf(instance.ItemId), CustomNumber(instance, ItemDataKey::Level, 1),
-                                       instance.ItemInstanceId, CustomNumber(instance, ItemDataKey::Fuel, 0)));
+        AddSong(std::make_shared<Song>(StaticIdOf(instance.ItemId), GetLevel(instance.CustomData),
+                                       instance.ItemInstanceId, GetFuel(instance.CustomData)));
     } else if (instance.ItemClass == ItemClass::PerformerShard) {
         AdjustPerformerShardCount(instance.ItemId, instance.RemainingUses.value_or(0));
     } else if (instance.ItemClass == ItemClass::GachaTicket) {

@@ -26,6 +26,7 @@ struct GachaTicketCurrency {
     int Amount = 0;
 
     bool operator==(const GachaTicketCurrency&) const = default;
+    void MapJson(JsonMap& json) { json("id", Id)("a", Amount); }
 };
 
 /// An owned thing of no particular kind.
@@ -34,6 +35,22 @@ struct Item {
     int Id = 0;
     std::string InstanceId;
     std::string Name;
+};
+
+/// What a chest pays: counts by shard id and by song id, and soft currency.
+struct ChestReward {
+    std::map<int, int> PerformerShardReward;
+    std::map<int, int> SongReward;
+    int UnityReward = 0;
+};
+
+struct PerformerStats {
+    float Harmony = 0;
+    float Lyrics = 0;
+    float Melody = 0;
+    float Rhythm = 0;
+
+    void MapJson(JsonMap& json) { json("h", Harmony)("l", Lyrics)("m", Melody)("r", Rhythm); }
 };
 
 struct FuseSongOffer {
@@ -129,6 +146,11 @@ public:
     void AddItemsToInventory(const std::vector<ItemInstance>& instances);
     void InitializeCurrency(const CurrencyAmounts& amounts);
     void AddCurrency(const CurrencyAmounts& amounts);
+
+    /// These read an instance's custom data. They throw Format for a value that is no integer.
+    static int GetXp(const StringMap& customData);
+    static int GetLevel(const StringMap& customData);
+    static int GetFuel(const StringMap& customData);
 
     std::shared_ptr<Performer> PerformerById(int id) { return FindPerformer(id); }
     void AddPerformer(Performer performer);

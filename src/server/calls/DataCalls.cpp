@@ -56,7 +56,7 @@ void AddDataCalls(Routes& routes) {
         return GetUserDataResult{SelectUserData(call.Caller.ReadOnlyData(), request.Keys)};
     });
     routes.Add(GetUserInventory, [](Call& call, EmptyRecord) {
-        return GetUserInventoryResult{call.Caller.Inventory, call.Caller.Balances};
+        return GetUserInventoryResult{call.Caller.Inventory, call.Caller.Balances, call.Caller.EnergyTime};
     });
     routes.Add(UpdateUserData, WriteUserData);
     routes.Add(PlayFabEventsAPI::WriteTelemetryEvents, WriteEvents);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/contracts/IAudioProducer.h"
+#include "model/data/SongData.h"
 #include "platform/scene/Component.h"
 
 #include <map>
@@ -26,6 +27,11 @@ public:
         std::shared_ptr<AudioEvent> TargetEvent;
 
         void MapFields(FieldMap& fields);
+    };
+
+    struct PerformerHeadlinerAudioData {
+        int HeadlinerSongId = 0;
+        AudioBundleInformation AudioInformation;
     };
 
     std::vector<StateEvent> StateEvents;

@@ -18,6 +18,12 @@ public:
     const std::string& Name() const { return _name; }
     /// Advice for callers that could skip some work: `Write` itself writes at every level.
     bool IsEnabled(LogLevel level) const;
+    bool IsDebugEnabled() const { return IsEnabled(LogLevel::Debug); }
+    bool IsInfoEnabled() const { return IsEnabled(LogLevel::Info); }
+    bool IsWarnEnabled() const { return IsEnabled(LogLevel::Warn); }
+    bool IsErrorEnabled() const { return IsEnabled(LogLevel::Error); }
+    bool IsFatalEnabled() const { return IsEnabled(LogLevel::Fatal); }
+
     void Write(LogLevel level, std::string_view message, const Exception* exception) override;
 
 private:

@@ -5,7 +5,7 @@
 namespace backline {
 
 BACKLINE_MEMBERS(DynamicScrollList, _viewportNode, _contentNode, _alignment, _spacing, _speedCoef, _inertiaCoef,
-                 _elasticityCoef, RefreshAll, ScrollToIndex);
+                 _elasticityCoef, RefreshAll, ItemRectChanged, ScrollToIndex);
 
 void DynamicScrollList::Init(const IItemsProvider& itemsProvider, std::shared_ptr<IWidgetsProvider> widgetsProvider) {
     Shutdown();
@@ -26,6 +26,12 @@ void DynamicScrollList::RefreshAll() {
         while (_widgets && _widgets->TryInflate(edge)) {
         }
     }
+}
+
+void DynamicScrollList::ItemRectChanged() {
+    if (_widgets)
+        _widgets->ItemRectChanged();
+    RefreshAll();
 }
 
 void DynamicScrollList::CenterOnIndex(int index, bool immediate) {

@@ -16,6 +16,8 @@ public:
     void Init(const IItemsProvider& itemsProvider, std::shared_ptr<IWidgetsProvider> widgetsProvider);
     /// Fills what room there is at either end.
     void RefreshAll();
+    /// For whoever has changed the size of a widget that shows.
+    void ItemRectChanged();
     void CenterOnIndex(int index, bool immediate);
     /// `CenterOnIndex` with its animation, for wiring.
     void ScrollToIndex(int index) { CenterOnIndex(index, false); }

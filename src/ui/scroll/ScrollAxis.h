@@ -38,6 +38,8 @@ public:
 
     float Along(glm::vec2 offset) const { return offset[_index] * _sign; }
     float Length(glm::vec2 size) const { return size[_index]; }
+    /// From left to right, or from top to bottom.
+    bool RunsInReadingOrder() const { return (_index == 0) == (_sign > 0); }
     ScrollSpan Span(const Rect& rect) const {
         return {std::min(Along(rect.Min), Along(rect.Max)), std::max(Along(rect.Min), Along(rect.Max))};
     }

@@ -74,7 +74,7 @@ bool WidgetsViewport::TryInflate(ItemsEdge edge) {
         --_headIndex;
         _settings.Axis.Place(rect, _filled.Head);
     }
-    widget.Owner().SetSiblingIndex(atTail ? std::numeric_limits<int>::max() : 0);
+    widget.Owner().SetSiblingIndex(atTail == _settings.Axis.RunsInReadingOrder() ? std::numeric_limits<int>::max() : 0);
     return true;
 }
 
@@ -95,6 +95,18 @@ bool WidgetsViewport::TryDeflate(ItemsEdge edge) {
     }
     _pool.ReturnWidget(*last.Widget);
     return true;
+}
+
+void WidgetsViewport::ItemRectChanged() {
+    _filled.Tail = _filled.Head - _settings.Spacing;
+    for (auto& [widget, span] : _shown) {
+        auto& rect = widget->Owner().Require<LayoutRect>();
+        span.Head = _filled.Tail + _settings.Spacing;
+        _settings.Axis.Place(rect, span.Head);
+        rect.RebuildLayout();
+        span.Tail = span.Head + _settings.Axis.Length(rect.Size());
+        _filled.Tail = span.Tail;
+    }
 }
 
 float WidgetsViewport::GetEdgeDelta() const {

@@ -55,6 +55,8 @@ public:
     bool TryInflate(ItemsEdge edge);
     /// Takes away the widget at that end, if it is out of view.
     bool TryDeflate(ItemsEdge edge);
+    /// Measures the widgets again and closes them up behind the first.
+    void ItemRectChanged();
     /// The move that closes the gap between an end of the data and the viewport's edge. A list that is shorter than the
     /// viewport rests at the head.
     float GetEdgeDelta() const;

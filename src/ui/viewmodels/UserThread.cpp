@@ -11,12 +11,22 @@ namespace {
 
 struct RefreshQueue {
     std::deque<Action> Actions;
-    Subscription Drain = Scheduler::EveryFrame(FramePhase::Refresh, UpdateViewModelActions);
+    Subscription Drain;
 };
 
 } // namespace
 
+void Initialize() {
+    if (Subscription& drain = Global<RefreshQueue>().Drain; !drain.IsActive())
+        drain = Scheduler::EveryFrame(FramePhase::Refresh, UpdateViewModelActions);
+}
+
+void Dispose() {
+    Global<RefreshQueue>() = {};
+}
+
 void Enqueue(Action action) {
+    Initialize();
     Global<RefreshQueue>().Actions.push_back(std::move(action));
 }
 

@@ -12,6 +12,10 @@ namespace UserThread {
 
 using Action = std::function<void(const UserReadGuard&)>;
 
+/// Starts the drain, as the first `Enqueue` would.
+void Initialize();
+/// Ends it, and drops what is waiting.
+void Dispose();
 /// What is enqueued during a drain runs in the same drain.
 void Enqueue(Action action);
 /// An exception stops the drain; the remaining actions wait for the next.

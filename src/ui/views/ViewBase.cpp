@@ -1,5 +1,6 @@
 #include "ui/views/ViewBase.h"
 
+#include "platform/canvas/LayoutRect.h"
 #include "ui/bindings/ViewBinding.h"
 #include "ui/viewmodels/ViewModelBase.h"
 
@@ -35,6 +36,10 @@ void ViewBase::AddBinding(ViewBinding& binding) {
     _pendingBindings.emplace_back(binding);
     if (_initialized)
         BuildPending();
+}
+
+const Event<>& ViewBase::RectChanged() const {
+    return Owner().Require<LayoutRect>().SizeChanged;
 }
 
 void ViewBase::BindAndEnable() {

@@ -59,6 +59,8 @@ public:
     /// Built at once if the view is initialised, otherwise when it is.
     void AddBinding(ViewBinding& binding);
     void ClearBindings() { _context.Clear(); }
+    /// Raised after a layout pass that changed the size of its rectangle, which it must have.
+    const Event<>& RectChanged() const;
 
 protected:
     bool IsInitialized() const { return _initialized; }

@@ -1,5 +1,6 @@
 #include "platform/input/Input.h"
 #include "ui/bindings/BoundScreen.h"
+#include "ui/bindings/lists/ListBinding.h"
 #include "ui/scroll/DynamicScrollList.h"
 
 #include <gmock/gmock.h>
@@ -49,6 +50,30 @@ TEST(ListBinding, AnElementShowsOnceTheListIsLongEnough) {
     const BoundScreen screen(List("ListElementBinding", "Index='2'"));
     for (const auto& [count, shown] : {std::pair{2, ""}, {3, "2"}, {1, "2"}}) {
         screen.Model->Fill(count);
+        StepFrames();
+        EXPECT_EQ(screen.Texts(), shown);
+    }
+}
+
+TEST(ListView, FollowsEveryChangeAtOnceAndAlwaysAppends) {
+    const BoundScreen screen(R"(<ListView><ItemTemplate>
+                                  <Object><SampleItemView/><Text/><TextBinding Path="Option"/></Object>
+                                </ItemTemplate></ListView>)");
+    auto& items = screen.Model->Items;
+    screen.Model->Fill(3);
+    screen.Get<ListView>().SetItems({screen.Model, &items});
+    const auto nine = MakeViewModel<SampleItem>();
+    nine->Set(9);
+    const std::pair<std::function<void()>, std::string_view> steps[] = {
+        {[] {}, "0 1 2"},
+        {[&] { items.Move(0, 2); }, "1 2 0"},
+        {[&] { items.RemoveRange(0, 2); }, "0"},
+        {[&] { items.Replace(0, nine); }, "9"},
+        {[&] { items.Insert(0, MakeViewModel<SampleItem>()); }, "9 0"},
+        {[&] { items.Clear(); }, ""},
+    };
+    for (const auto& [change, shown] : steps) {
+        change();
         StepFrames();
         EXPECT_EQ(screen.Texts(), shown);
     }
@@ -161,6 +186,16 @@ TEST_F(ScrollList, StartingOverLeavesTheItemsThatStayAlive) {
     Screen->Model->Items[1]->MarkAsDirty();
     StepFrames();
     EXPECT_EQ(Screen->Texts(), "0 9 0");
+}
+
+TEST_F(ScrollList, AWidgetThatShrinksDrawsTheOthersAfterIt) {
+    Open(10);
+    const ViewBase& first = *Screen->Subject->GetInChildren<ViewBase>();
+    const auto resized = first.RectChanged().Subscribe([&] { Screen->Get<DynamicScrollList>().ItemRectChanged(); });
+    first.Get<LayoutRect>()->SetSizeDelta({100, 0});
+    StepFrames(2);
+    EXPECT_NEAR(Place(1).Min.x, 460 + 150, 0.1);
+    EXPECT_EQ(Screen->Texts(), "0 1 2 3 4");
 }
 
 } // namespace

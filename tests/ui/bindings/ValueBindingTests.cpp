@@ -1,5 +1,6 @@
 #include "platform/animation/Animator.h"
 #include "platform/base/Clock.h"
+#include "platform/canvas/controls/Button.h"
 #include "platform/canvas/controls/Dropdown.h"
 #include "platform/canvas/controls/Slider.h"
 #include "platform/canvas/graphics/Image.h"
@@ -127,6 +128,60 @@ TEST(LoadingBindings, TheLatestLoadWinsAndAMissingAssetIsNamed) {
     StepFrames(5);
     EXPECT_EQ(image.Color.A, 0);
     EXPECT_THAT(log.Errors, ElementsAre(HasSubstr("SongCover_999")));
+}
+
+TEST(LoadingBindings, TheCollectorReportsOnceEveryLoaderHasItsAsset) {
+    UseBuiltBundles();
+    const LogCapture log;
+    const std::pair<std::string_view, int> cases[] = {
+        {"<Image/><LoadImageFromBundle ImageName='SongCover_1'/>", 1},
+        {"<Image/><LoadImageFromBundle ImageName='Nothing'/>", 0},
+        {"<SpriteRenderer/><LoadSpriteFromBundle SpriteName='SongCover_1'/>", 1},
+        {"<LoadPrefabFromBundleOnStart PrefabName='performer1_ui'/>", 1},
+        {"<LoadPrefabFromBundleOnStart PrefabName='Nothing'/>", 0},
+        {"<MeshRenderer/><LoadMeshFromBundle MeshName='Nothing'/>", 1},
+        {"<MeshRenderer/><LoadMaterialFromBundle MaterialName='Nothing'/>", 1},
+    };
+    for (const auto& [loader, reports] : cases) {
+        const BoundScreen screen(fmt::format(R"(<ActionInvokerBinding Path="Report"/>
+            <AllBundleChildrenLoaded LoadCompleteEvent="ActionInvokerBinding.Invoke"/>
+            <Object><Image/><LoadImageFromBundle ImageName="SongCover_2"/></Object><Object>{}</Object>)",
+                                             loader));
+        StepFrames(10);
+        EXPECT_EQ(screen.Model->Reports, reports) << loader;
+    }
+    EXPECT_THAT(log.Errors, testing::Contains(HasSubstr("Nothing")).Times(4));
+}
+
+TEST(LoadingBindings, APrefabReplacesTheLastAndAMissingOneLeavesNone) {
+    UseBuiltBundles();
+    const LogCapture log;
+    const BoundScreen screen(R"(<ActionInvokerBinding Path="Report"/>
+        <LoadPrefabFromBundleByIdFormatBinding Path="Number" PrefabNameFormat="performer{0}_ui"
+                                               OnLoaded="ActionInvokerBinding.Invoke"/>)");
+    for (const auto& [id, instances, reports] : {std::tuple{3, 1u, 1}, {0, 1u, 1}, {4, 1u, 2}, {99, 0u, 3}}) {
+        screen.Model->Number.Set(id);
+        StepFrames(10);
+        EXPECT_EQ(screen.Subject->Children().size(), instances) << id;
+        EXPECT_EQ(screen.Model->Reports, reports) << id;
+    }
+    EXPECT_THAT(log.Errors, testing::Contains(HasSubstr("Could not load prefab: performer99_ui")).Times(1));
+}
+
+TEST(Tabs, AClickShowsOneTabAndIsNotWrittenBack) {
+    for (const std::string_view tabs : {"<TabManager Path='Number' Buttons='A, B' Tabs='First, Second'/>",
+                                        "<TabController TabButtons='A, B' TabsContent='First, Second'/>"}) {
+        SCOPED_TRACE(tabs);
+        const BoundScreen screen(fmt::format(R"({}<Object name="A"><Button/></Object><Object name="B"><Button/></Object>
+            <Object name="First"><Text Value="one"/></Object><Object name="Second"><Text Value="two"/></Object>)",
+                                             tabs));
+        EXPECT_EQ(screen.Texts(), "one");
+        for (const auto& [button, shown] : {std::pair{"B", "two"}, {"A", "one"}, {"B", "two"}}) {
+            screen.Subject->Find(button)->Require<Button>().Click();
+            EXPECT_EQ(screen.Texts(), shown);
+        }
+        EXPECT_EQ(screen.Model->Number.Value(), 0);
+    }
 }
 
 TEST(SliderBindings, ALevelUpWrapsTheDeferredSliderAround) {

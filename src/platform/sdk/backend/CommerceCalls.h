@@ -7,8 +7,12 @@ namespace backline {
 struct GetUserInventoryResult {
     std::vector<ItemInstance> Inventory;
     CurrencyAmounts VirtualCurrency;
+    /// In Unix seconds: the moment to which the balance of energy refers.
+    std::optional<std::int64_t> EnergyTime;
 
-    void MapJson(JsonMap& json) { json("Inventory", Inventory)("VirtualCurrency", VirtualCurrency); }
+    void MapJson(JsonMap& json) {
+        json("Inventory", Inventory)("VirtualCurrency", VirtualCurrency)("EnergyTime", EnergyTime);
+    }
 };
 
 struct GetCatalogItemsRequest {
