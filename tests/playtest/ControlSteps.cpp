@@ -1,6 +1,7 @@
 #include "platform/base/Clock.h"
 #include "platform/net/Http.h"
 #include "platform/scene/Application.h"
+#include "platform/sdk/backend/BackendClient.h"
 #include "platform/sdk/debug/DebugOptions.h"
 #include "playtest/Playtest.h"
 
@@ -13,6 +14,10 @@ double Duration(Arguments& arguments) {
         FailStep("time does not go back");
     return duration;
 }
+
+const StepType patience("patience", [](Playtest&, Arguments& arguments) {
+    BackendConnection::Current().ExtraPatience = std::chrono::seconds(std::lround(arguments.Number()));
+});
 
 const StepType scene("scene", [](Playtest& test, Arguments& arguments) { test.StartIn(arguments.Word()); });
 

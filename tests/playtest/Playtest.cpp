@@ -4,6 +4,7 @@
 #include "platform/input/Input.h"
 #include "platform/reactive/Scheduler.h"
 #include "platform/scene/Application.h"
+#include "platform/sdk/backend/BackendClient.h"
 
 #include <thread>
 
@@ -19,6 +20,7 @@ constexpr std::string_view CalendarFile = "playtest-calendar";
 
 Playtest::Playtest(PlaytestOptions options) : _options(std::move(options)) {
     _options.Launch.Display.Offscreen = true;
+    BackendConnection::Current().ExtraPatience = std::chrono::seconds(25);
     if (_options.Launch.DataDirectory.empty())
         _options.Launch.DataDirectory = _freshData.emplace().Path();
 }

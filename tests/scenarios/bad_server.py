@@ -64,7 +64,7 @@ def play(fault, step):
     server = Server(fault, step)
     threading.Thread(target=server.serve_forever, args=(0.01,), daemon=True).start()
     game = Game(PLAYTEST, "--scene", "Hub", "--backend", f"http://127.0.0.1:{server.server_port}")
-    game.do("allow-error .")
+    game.do("allow-error .", f"patience {0 if fault == 'stall' else 25}")
     shown = game.reach("ErrorPopup", "LoginChooser", "OpenSettingMenuPopup")
     assert (shown == "LoginChooser") == (fault == "deleted"), shown
     if shown == "LoginChooser":
@@ -74,6 +74,7 @@ def play(fault, step):
         game.reach("OpenSettingMenuPopup")
     elif shown == "ErrorPopup":
         server.fault = None
+        game.do("patience 25")
         game.do("tap ErrorPopup/Support", "tap LinkSheet/Close", "tap ErrorPopup/Restart", "wait-gone ErrorPopup")
         # A restart forgets --scene, so the new player begins with the flashback.
         game.reach("RhythmGame")

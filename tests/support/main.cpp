@@ -1,5 +1,6 @@
 #include "platform/base/Clock.h"
 #include "platform/base/Files.h"
+#include "platform/sdk/backend/BackendClient.h"
 
 #include <gmock/gmock.h>
 
@@ -9,5 +10,6 @@ int main(int argc, char** argv) {
     const backline::TemporaryDirectory data;
     backline::SetDataDirectory(data.Path());
     backline::Clock::UseStepped(backline::DateTime::FromCalendar(2025, 3, 12, 12));
+    backline::BackendConnection::Current().ExtraPatience = std::chrono::seconds(25);
     return RUN_ALL_TESTS();
 }

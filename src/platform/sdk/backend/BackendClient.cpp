@@ -32,7 +32,7 @@ void detail::PostToBackend(std::string_view path, std::string body, const std::s
     if (request.Url.ends_with('/'))
         request.Url.pop_back();
     request.Url += path;
-    request.Timeout = std::chrono::milliseconds(connection.RequestTimeout);
+    request.Timeout = std::chrono::milliseconds(connection.RequestTimeout) + connection.ExtraPatience;
     if (!connection.SessionTicket.empty())
         request.Headers.emplace_back("X-Authorization", connection.SessionTicket);
     if (!requestId.empty())

@@ -14,6 +14,8 @@ struct BackendConnection {
     std::string TitleId;
     /// In milliseconds.
     int RequestTimeout = 2000;
+    /// Added to it by tests, for which a busy machine must not pass for a dead network.
+    std::chrono::seconds ExtraPatience{};
     /// Kept from the last successful login.
     std::string SessionTicket;
 
