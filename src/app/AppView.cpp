@@ -23,6 +23,7 @@
 #include "platform/scene/Application.h"
 #include "platform/sdk/Device.h"
 #include "tools/debug/DevMenuSrOptions.h"
+#include "ui/audio/Volumes.h"
 #include "ui/logging/EngineLogFactory.h"
 #include "ui/navigation/FormQueue.h"
 #include "ui/navigation/SceneFlow.h"
@@ -108,7 +109,7 @@ void AppView::Startup(ServiceContainer& container, IAudioProducer& audio) {
     container.Register<ISettings>(GetSettings());
     RegisterNavigation(container);
     container.Register<ILocalizer>(std::make_shared<Localizer>());
-    const auto& localSettings = container.Register<ILocalSettings>(std::make_shared<LocalSettings>());
+    container.Register<ILocalSettings>(std::make_shared<LocalSettings>());
     container.RegisterUnowned<IAudioProducer>(audio);
     container.Register<ILeaderboardManager>(std::make_shared<TestLeaderboardManager>());
     InitAndRegister<IFormQueue, FormQueue>(container, container);
@@ -122,8 +123,7 @@ void AppView::Startup(ServiceContainer& container, IAudioProducer& audio) {
     InitAndRegister<IFacebookPlugin, FacebookPlugin>(container, nullptr);
     InitAndRegister<IGooglePlayPlugin, GooglePlayPlugin>(container, nullptr);
     container.Register<ISingularPlugin>(std::make_shared<SingularPlugin>());
-    audio.SetMusicVolume(static_cast<float>(localSettings.MusicVolumeValue()) * 0.01f);
-    audio.SetSfxVolume(static_cast<float>(localSettings.SfxVolumeValue()) * 0.01f);
+    Volumes::Restore();
     InitAndRegister<INotificationPlugin, NotificationPlugin>(container, nullptr);
     StoreHelper::InitializeOnlineServices();
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <dirent.h>
+#include <memory>
+
 namespace backline {
 
 /// The game's claim on the data folder, for as long as it runs.
@@ -8,12 +11,9 @@ public:
     /// Throws, with one line for the player, when the folder cannot be written, another copy of the game has it, or
     /// the device id in it is damaged.
     DataFolder();
-    ~DataFolder();
-    DataFolder(const DataFolder&) = delete;
-    DataFolder& operator=(const DataFolder&) = delete;
 
 private:
-    int _descriptor = -1;
+    std::unique_ptr<DIR, int (*)(DIR*)> _folder{nullptr, closedir};
 };
 
 } // namespace backline

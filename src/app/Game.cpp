@@ -61,7 +61,7 @@ void Game::WarmUp() {
 void Game::Run() {
     WarmUp();
     FramePacer pacer;
-    while (!Application::IsQuitRequested() && !_window->WasClosed()) {
+    while (!_window->WasClosed()) {
         // The wait comes first, so that a frame acts on the freshest input.
         const double seconds = pacer.Wait(Application::TargetFrameRate());
         _window->PollEvents(PostSdlEvent);

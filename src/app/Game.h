@@ -33,7 +33,7 @@ public:
     explicit Game(const GameOptions& options);
     ~Game();
 
-    /// Plays in real time until the window is closed or the game quits.
+    /// Plays in real time until the window is closed.
     void Run();
 
     /// Gets the driver ready, for whoever is going to draw every frame.

@@ -16,8 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const char* bytes, std::size_t size) {
         return 0;
     }
 
-    constexpr float longestSong = 3600;
-    if (MetreHelpers::TimeToPieceIndex(level.Metre, longestSong) < 0)
+    constexpr float LongestSong = 3600;
+    if (MetreHelpers::TimeToPieceIndex(level.Metre, LongestSong) < 0)
         std::abort();
     for (const LaneInformation& lane : level.Lanes) {
         for (const ItemInformation& item : lane.Items) {

@@ -10,6 +10,7 @@
 #include "core/settings/VivizevavoPlayerPrefs.h"
 #include "model/client/PlayerDataKeys.h"
 #include "model/contracts/ILocalSettings.h"
+#include "model/rules/KnownIds.h"
 #include "model/services/ServerService.h"
 #include "platform/base/Log.h"
 #include "platform/sdk/Device.h"
@@ -19,7 +20,6 @@ namespace backline {
 namespace {
 
 constexpr Logger Log{"LoginBaseCmd"};
-constexpr char ManifestKey[] = "StaticDataManifest";
 
 ServerManager& Server() {
     return Resolve<IServerService>().GetManager();
@@ -48,7 +48,7 @@ GetPlayerCombinedInfoRequestParams GetExtraDataParams() {
         .GetUserInventory = true,
         .GetUserReadOnlyData = true,
         .GetUserVirtualCurrency = true,
-        .TitleDataKeys = {ManifestKey, AssetBundlesManager::GetAssetBundleTitleKey()},
+        .TitleDataKeys = {KnownIds::StaticDataManifest, AssetBundlesManager::GetAssetBundleTitleKey()},
         .UserReadOnlyDataKeys = {Key::PerformanceProgress, Key::SongLibraryLevel, Key::PerformerShards,
                                  Key::LastModificationTimeForEnergy, Key::LastDailyChestOpenedTime,
                                  Key::BattleOfTheBandsProgress},
@@ -101,7 +101,7 @@ std::function<void(const LoginResult&)> LoginBaseCmd::ResultHandler() {
 
 void LoginBaseCmd::HandleResult(const LoginResult& result) {
     Log.Info("Login successful. Id: {}", result.PlayFabId);
-    const auto manifest = FromJson<std::map<std::string, int>>(RequireTitleData(result, ManifestKey));
+    const auto manifest = FromJson<std::map<std::string, int>>(RequireTitleData(result, KnownIds::StaticDataManifest));
     const std::string& contentHost = RequireTitleData(result, AssetBundlesManager::GetAssetBundleTitleKey());
 
     const bool isNewPlayer = IsNewPlayer(result);

@@ -2,12 +2,14 @@
 
 #include "backend/ServerError.h"
 #include "backend/collection/DebugHelper.h"
+#include "core/helpers/CollectionExtensions.h"
 #include "model/contracts/ILocalSettings.h"
 #include "model/data/StaticData.h"
 #include "model/user/AppModel.h"
 #include "model/user/Collectables.h"
 #include "model/user/Inventory.h"
 #include "platform/base/Log.h"
+#include "platform/base/Ranges.h"
 #include "platform/base/ServiceContainer.h"
 #include "platform/reactive/Scheduler.h"
 
@@ -34,7 +36,7 @@ void SellSongCmd::Edit() {
     InventoryWrapper& inventory = user.Inventory();
     for (const auto& id : _ids) {
         SongPtr song = inventory.SongById(id);
-        if (!song || std::ranges::count(_songs, song) > 0)
+        if (!song || Contains(_songs, song))
             Throw(ExceptionType::InvalidArgument, "The song '{}' is not owned, or is listed twice", id);
         _songs.push_back(std::move(song));
     }
@@ -98,7 +100,7 @@ void UsePerformerShardsCmd::Apply(int direction) const {
     for (const auto& [id, amount] : _shardAmounts) {
         const PerformerShardDescription& shard = shards.at(id);
         const auto& held = inventory.PerformerShardAmounts();
-        if (amount < 0 || direction * amount > (held.contains(shard.ItemName) ? held.at(shard.ItemName) : 0))
+        if (amount < 0 || direction * amount > GetValueOrDefault(held, shard.ItemName))
             Throw(ExceptionType::InvalidArgument, "The player does not have {} of {}", amount, shard.ItemName);
         xp += amount * shard.Xp;
         cost += amount * shard.UnityCost;

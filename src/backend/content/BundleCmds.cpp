@@ -10,6 +10,7 @@
 #include "model/user/AppModel.h"
 #include "model/user/Inventory.h"
 #include "platform/base/Log.h"
+#include "platform/base/Ranges.h"
 #include "platform/base/ServiceContainer.h"
 #include "platform/scene/Prefab.h"
 
@@ -23,7 +24,7 @@ std::vector<std::string> SoundPackagesOf(const std::vector<int>& songIds) {
     for (const int songId : songIds) {
         const SongDetails& song = StaticData::Instance().SongDetailsById.at(songId);
         for (const std::string& name : song.AudioPackages()) {
-            if (std::ranges::count(packages, name) == 0)
+            if (!Contains(packages, name))
                 packages.push_back(name);
         }
     }

@@ -47,8 +47,8 @@ void DownloadAudioPackagesCommand::DownloadFrom(std::size_t first) {
         if (_onProgress)
             _onProgress((static_cast<float>(next) + progress) / static_cast<float>(_audioPackagesToDownload.size()));
     };
-    AssetBundlesManager::LoadSongBundle(names[next], Step([this, next] { DownloadFrom(next + 1); }),
-                                        Step([this](const Exception& failure) { Fail(failure); }), Step(progressed))
+    AssetBundlesManager::LoadSongBundle(names[next], Step([this, next] { DownloadFrom(next + 1); }), FailStep(),
+                                        Step(progressed))
         .Detach();
 }
 

@@ -2,12 +2,13 @@
 
 #include "model/client/AppFunctionCmd.h"
 #include "model/functions/FunctionRecords.h"
+#include "model/rules/KnownIds.h"
 
 namespace backline {
 
 class OpenDailyChestCmd : public AppFunctionCmd<EmptyInput, DailyChestOutput> {
 public:
-    static constexpr char DailyChestId[] = "Daily_Chest";
+    static constexpr const char* DailyChestId = KnownIds::DailyChest;
 
     OpenDailyChestCmd();
 

@@ -3,6 +3,7 @@
 #include "core/settings/ClientVersionHelper.h"
 #include "model/client/GetInventoryCmd.h"
 #include "model/rules/ItemIds.h"
+#include "model/rules/KnownIds.h"
 #include "model/user/AppModel.h"
 #include "model/user/Billing.h"
 #include "platform/base/Log.h"
@@ -14,7 +15,7 @@ namespace {
 constexpr Logger Log{"UpdateUserInventoryCmd"};
 
 std::string CatalogVersion() {
-    return "Main_" + ClientVersionHelper::GetFeatureVersion();
+    return KnownIds::CatalogOf(ClientVersionHelper::GetFeatureVersion());
 }
 
 void SaveCatalog(std::vector<CatalogItem> catalog) {
@@ -41,7 +42,7 @@ void GetStoreFrontCmd::Execute() {
         AppModel::WriteUser().Billing().SaveStoreFront(result.Store);
         Succeed();
     });
-    PlayFabClientAPI::GetStoreItems({CatalogVersion(), "front"}, onResult,
+    PlayFabClientAPI::GetStoreItems({CatalogVersion(), KnownIds::StoreFront}, onResult,
                                     Step([this](const PlayFabError& error) { Fail(error.ErrorMessage); }));
 }
 

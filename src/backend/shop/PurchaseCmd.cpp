@@ -30,11 +30,10 @@ CmdPtr MakePurchase(const std::string& productId, bool isStoreDeal, CurrencyPric
 } // namespace
 
 int CurrencyPrice::SpriteIndex() const {
-    constexpr std::array codes{CurrencyCode::Unity, CurrencyCode::Gems, CurrencyCode::Energy};
-    const auto code = std::ranges::find(codes, Code);
-    if (code == codes.end())
+    const auto code = std::ranges::find(CurrencyKinds, Code, &CurrencyKind::Code);
+    if (code == CurrencyKinds.end())
         Throw(ExceptionType::OutOfRange, "There is no currency '{}'", Code);
-    return static_cast<int>(code - codes.begin());
+    return static_cast<int>(code - CurrencyKinds.begin());
 }
 
 PurchaseCmd::PurchaseCmd(const std::string& productId, bool isStoreDeal, CurrencyPrice price, GrantCallback callback)

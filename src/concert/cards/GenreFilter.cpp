@@ -13,6 +13,10 @@ bool PassesGenreFilter(SongSubGenre genre, GenreChoice filter) {
     return !filter || SongGenreHelper::GenreFamily(genre) == *filter;
 }
 
+int GenreFilterIndex(GenreChoice filter) {
+    return filter ? static_cast<int>(*filter) + 1 : 0;
+}
+
 std::string GenreFilterName(GenreChoice filter) {
     return Localize(filter ? Format("genreNames-{0}", *filter) : "genreNames-AllGenre");
 }
@@ -22,7 +26,7 @@ std::string SubGenreName(SongSubGenre genre) {
 }
 
 void GenreFilterButtonViewModel::Set(const Data& data) {
-    Genre.Set(data.FilteringMethod ? static_cast<int>(*data.FilteringMethod) + 1 : 0);
+    Genre.Set(GenreFilterIndex(data.FilteringMethod));
     GenreName.Set(GenreFilterName(data.FilteringMethod));
     _data = data;
 }

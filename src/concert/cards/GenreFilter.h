@@ -11,6 +11,8 @@ namespace backline {
 using GenreChoice = std::optional<SongGenre>;
 
 bool PassesGenreFilter(SongSubGenre genre, GenreChoice filter);
+/// The family's value plus one; 0 for all genres.
+int GenreFilterIndex(GenreChoice filter);
 /// In the current language.
 std::string GenreFilterName(GenreChoice filter);
 std::string SubGenreName(SongSubGenre genre);
@@ -24,7 +26,7 @@ public:
         std::function<void(GenreChoice)> Callback;
     };
 
-    /// The family's value plus one; 0 for all genres.
+    /// A `GenreFilterIndex`.
     IntProperty Genre;
     StringProperty GenreName;
 

@@ -17,7 +17,7 @@ std::vector<GenreRecommendViewModel::Data> GenreRecommendViewModel::TastesOf(con
 
 void GenreRecommendViewModel::Set(const Data& data) {
     const auto [genre, recommended] = data;
-    Genre.Set(static_cast<int>(SongGenreHelper::GenreFamily(genre)));
+    Genre.Set(SongGenreHelper::FamilyIndex(genre));
     SubGenre.Set(static_cast<int>(genre));
     Recommend.Set(recommended);
 }

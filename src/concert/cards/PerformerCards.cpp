@@ -18,7 +18,7 @@ void PerformerInfoViewModel::Set(const Performer& performer) {
     Level.Set(performer.Level());
     Rarity.Set(static_cast<int>(performer.Rarity()));
     SubGenre.Set(static_cast<int>(performer.PerformerGenre()));
-    Genre.Set(static_cast<int>(SongGenreHelper::GenreFamily(performer.PerformerGenre())));
+    Genre.Set(SongGenreHelper::FamilyIndex(performer.PerformerGenre()));
     Role.Set(static_cast<int>(performer.Role()));
     RarityText.SetLocalized(PerformerRarityPrefix + FormatValue(performer.Rarity()));
     RoleText.SetLocalized(PerformerRoleLocPrefix + FormatValue(performer.Role()));
@@ -31,7 +31,7 @@ void PerformerMiniCardViewModel::Set(const Data& data) {
     Rarity.Set(static_cast<int>(performer.Rarity()));
     Role.Set(static_cast<int>(performer.Role()));
     SubGenre.Set(static_cast<int>(performer.PerformerGenre()));
-    Genre.Set(static_cast<int>(SongGenreHelper::GenreFamily(performer.PerformerGenre())));
+    Genre.Set(SongGenreHelper::FamilyIndex(performer.PerformerGenre()));
     PerformerLevel.Set(performer.Level());
     HeadshotImage.Set(performer.Id());
     IsReadyForUpgrade.Set(data.PerformerCanBeUpgraded);

@@ -23,7 +23,7 @@ using enum CharacterRole;
 constexpr std::array FirstConcertBandOrder{Bassist, Drummer, Vocals, Guitarist};
 constexpr int FirstConcertStartStep = 4;
 
-bool IsPlaying(TutorialName tutorial) {
+bool IsInTutorial(TutorialName tutorial) {
     const auto user = AppModel::ReadUser();
     return user.Tutorial().IsEnabled && user.Tutorial().IsArmed(tutorial);
 }
@@ -63,11 +63,11 @@ const PerformanceDescription& ConcertDetailsViewModel::ShowConcert(int performan
 }
 
 void ConcertDetailsViewModel::GoToPerformerEdit() {
-    if (IsPlaying(TutorialName::FirstConcert))
+    if (IsInTutorial(TutorialName::FirstConcert))
         return LaunchFirstConcert();
 
     BandLoadoutState loadout{.PerformanceId = _performanceId, .CurrentLocationName = LocationName.Value()};
-    if (IsPlaying(TutorialName::SecondConcert))
+    if (IsInTutorial(TutorialName::SecondConcert))
         loadout.DefaultPerformersSelected = {{Bassist, 1}, {Drummer, 9}, {Vocals, 22}, {Guitarist, 16}};
     else
         OnLeavingForLoadout();

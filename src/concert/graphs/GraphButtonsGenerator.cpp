@@ -2,6 +2,7 @@
 
 #include "core/helpers/CollectionExtensions.h"
 #include "platform/base/Numbers.h"
+#include "platform/base/Ranges.h"
 
 #include <array>
 
@@ -76,7 +77,7 @@ std::vector<SongCurve> GetPermutations(int rawDifficulty) {
     for (const auto& columns : Sequences(sides.size(), 0, ColumnCount - 1) | std::views::filter(AreDistinct)) {
         for (const auto& heights : everyHeight) {
             SongCurve curve = Place(sides, columns, heights);
-            if (std::ranges::find(curves, curve) == curves.end())
+            if (!Contains(curves, curve))
                 curves.push_back(std::move(curve));
         }
     }

@@ -1,5 +1,6 @@
 #include "concert/graphs/PerformanceGraphBump.h"
 
+#include "platform/base/Ranges.h"
 #include "platform/render/MeshRenderer.h"
 
 namespace backline {
@@ -22,7 +23,7 @@ bool IsClockwise(std::span<const glm::vec2> polygon) {
 /// A corner that can be cut off: it points outwards, and no other corner reaches into it.
 bool IsEar(const Triangle& corner, std::span<const glm::vec2> polygon) {
     const auto reachesIn = [&corner](glm::vec2 point) {
-        return std::ranges::count(corner, point) == 0 && Turn(corner[0], corner[1], point) >= 0 &&
+        return !Contains(corner, point) && Turn(corner[0], corner[1], point) >= 0 &&
                Turn(corner[1], corner[2], point) >= 0 && Turn(corner[2], corner[0], point) >= 0;
     };
     return Turn(corner[0], corner[1], corner[2]) > 0 && std::ranges::none_of(polygon, reachesIn);

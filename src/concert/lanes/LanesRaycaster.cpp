@@ -2,6 +2,7 @@
 
 #include "concert/lanes/RhythmGameLane.h"
 #include "platform/base/Log.h"
+#include "platform/base/Ranges.h"
 #include "platform/input/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/ContentCheck.h"
@@ -58,9 +59,7 @@ void LanesRaycaster::LateUpdate() {
     const auto fingers = Use.GetFingers();
     for (LaneState& lane : _laneStates)
         lane.HitLaneLastFrame = std::exchange(lane.FingerThisFrame, std::nullopt).has_value();
-    std::erase_if(_fingers, [&](const FingerState& known) {
-        return std::ranges::find(fingers, known.Index, &Finger::Index) == fingers.end();
-    });
+    std::erase_if(_fingers, [&](const FingerState& known) { return !Contains(fingers, known.Index, &Finger::Index); });
 
     for (const Finger& finger : fingers) {
         if (auto* state = FindFinger(finger.Index); state && finger.Slide && !state->IsSlideUsedUp)
@@ -107,7 +106,7 @@ void LanesRaycaster::ProcessFingerOnTopOfTheLane(const Finger& finger, int input
     FingerState* state = FindFinger(finger.Index);
     if (!state)
         state = &_fingers.emplace_back(FingerState{.Index = finger.Index});
-    if (std::ranges::count(state->TouchedLanes, inputIndex) == 0)
+    if (!Contains(state->TouchedLanes, inputIndex))
         state->TouchedLanes.push_back(inputIndex);
 }
 

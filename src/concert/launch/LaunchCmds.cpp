@@ -7,6 +7,7 @@
 #include "model/contracts/Messages.h"
 #include "model/contracts/Navigation.h"
 #include "model/data/StaticData.h"
+#include "model/rules/KnownIds.h"
 #include "model/user/AppModel.h"
 #include "model/user/BattleOfTheBands.h"
 #include "model/user/Inventory.h"
@@ -107,7 +108,7 @@ void LoadPerformanceCmd::Execute() {
 }
 
 LoadFlashbackCmd::LoadFlashbackCmd()
-    : LoadPerformanceCmd(FlashbackPerformanceId, IdsOf(InventoryReadWrapper::GetFlashbackPerformers())) {}
+    : LoadPerformanceCmd(KnownIds::FlashbackConcert, IdsOf(InventoryReadWrapper::GetFlashbackPerformers())) {}
 
 LoadBattleOfTheBandsPerformanceCmd::LoadBattleOfTheBandsPerformanceCmd(int battleId, std::vector<int> performers)
     : LaunchCmd(Logger("LoadBattleOfTheBandsPerformanceCmd"), std::move(performers)), _battleId(battleId) {}

@@ -44,8 +44,6 @@ private:
 /// The concert that opens the story, with the band of that night.
 class LoadFlashbackCmd : public LoadPerformanceCmd {
 public:
-    static constexpr int FlashbackPerformanceId = 145;
-
     LoadFlashbackCmd();
 };
 

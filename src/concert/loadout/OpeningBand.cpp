@@ -13,11 +13,6 @@ PerformerPtr WithId(const std::vector<PerformerPtr>& owned, int id) {
     return found == owned.end() ? nullptr : *found;
 }
 
-PerformerPtr FirstOfRole(const std::vector<PerformerPtr>& owned, CharacterRole role) {
-    const auto found = std::ranges::find(owned, role, &Performer::Role);
-    return found == owned.end() ? nullptr : *found;
-}
-
 /// Empty unless the player owns all four.
 std::vector<PerformerPtr> ImposedBand(const std::vector<PerformerPtr>& owned, const PerformerIdByRole& imposed) {
     std::vector<PerformerPtr> band;
@@ -46,6 +41,11 @@ std::vector<PerformerPtr> SavedBand(const std::vector<PerformerPtr>& owned, cons
 }
 
 } // namespace
+
+PerformerPtr FirstOfRole(const std::vector<PerformerPtr>& owned, CharacterRole role) {
+    const auto found = std::ranges::find(owned, role, &Performer::Role);
+    return found == owned.end() ? nullptr : *found;
+}
 
 std::vector<PerformerPtr> FirstOfEachRole(const std::vector<PerformerPtr>& owned,
                                           std::span<const CharacterRole> roles) {

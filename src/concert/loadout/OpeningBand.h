@@ -9,6 +9,8 @@ namespace backline {
 
 using PerformerIdByRole = std::map<CharacterRole, int>;
 
+/// Null when nobody plays it.
+PerformerPtr FirstOfRole(const std::vector<PerformerPtr>& owned, CharacterRole role);
 /// The first owned performer of each of the roles, in their order. A role that nobody plays is left out.
 std::vector<PerformerPtr> FirstOfEachRole(const std::vector<PerformerPtr>& owned, std::span<const CharacterRole> roles);
 

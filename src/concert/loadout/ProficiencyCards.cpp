@@ -2,19 +2,16 @@
 
 #include "concert/loadout/SlotCards.h"
 #include "model/rules/SongGenreHelper.h"
+#include "platform/base/Ranges.h"
 
 namespace backline {
 namespace {
 
 /// One step for the genre's family, and another for the genre itself.
 int Steps(SongSubGenre genre, const std::vector<SongSubGenre>& tastes) {
-    if (std::ranges::count(tastes, genre) > 0)
+    if (Contains(tastes, genre))
         return 2;
-    return std::ranges::count(tastes, SongGenreHelper::GenreFamily(genre), SongGenreHelper::GenreFamily) > 0 ? 1 : 0;
-}
-
-int FamilyOf(SongSubGenre genre) {
-    return static_cast<int>(SongGenreHelper::GenreFamily(genre));
+    return Contains(tastes, SongGenreHelper::GenreFamily(genre), SongGenreHelper::GenreFamily) ? 1 : 0;
 }
 
 } // namespace
@@ -34,7 +31,7 @@ GenresHelper::Match BandLoadoutProficiencyViewModel::Rate(SongSubGenre genre, co
 void BandLoadoutProficiencyViewModel::Set(const Data& data) {
     const SongSubGenre genre = data.Performer->PerformerGenre();
     SubGenre.Set(static_cast<int>(genre));
-    GenreCategory.Set(FamilyOf(genre));
+    GenreCategory.Set(SongGenreHelper::FamilyIndex(genre));
     GenreSynergyCrowdMatch.Set(static_cast<int>(Rate(genre, data.CrowdInfo)));
     PerformerPower.Set(FormatValue(data.Performer->TotalPower()));
 
@@ -48,7 +45,7 @@ void SongCardViewModel::Set(const BandLoadoutSongCard& card) {
     EmptySong.Set(card.IsEmpty);
     if (card.SongInfo) {
         SubGenre.Set(static_cast<int>(card.SongInfo->Genre()));
-        GenreFamily.Set(FamilyOf(card.SongInfo->Genre()));
+        GenreFamily.Set(SongGenreHelper::FamilyIndex(card.SongInfo->Genre()));
         SongID.Set(card.SongInfo->Id());
     }
     IsHeadliner.Set(card.IsHeadlinerSong);
@@ -56,7 +53,7 @@ void SongCardViewModel::Set(const BandLoadoutSongCard& card) {
 
 void SongLoadoutDetailViewModel::Set(const Song& song) {
     SubGenre.Set(static_cast<int>(song.Genre()));
-    GenreFamily.Set(FamilyOf(song.Genre()));
+    GenreFamily.Set(SongGenreHelper::FamilyIndex(song.Genre()));
     SongID.Set(song.Id() - 1);
 }
 

@@ -31,7 +31,7 @@ void BandLoadoutPerformerEditViewModel::Set(const Data& data) {
     const backline::Performer& performer = *data.Performer;
     PerformerName.SetLocalized(performer.ShortNameKey());
     SubGenre.Set(static_cast<int>(performer.PerformerGenre()));
-    GenreFamily.Set(static_cast<int>(SongGenreHelper::GenreFamily(performer.PerformerGenre())));
+    GenreFamily.Set(SongGenreHelper::FamilyIndex(performer.PerformerGenre()));
     Performer.Set(data.Performer);
     PerformerId.Set(performer.Id());
     PerformerLevel.Set(performer.Level());

@@ -2,12 +2,13 @@
 
 #include "core/helpers/CollectionExtensions.h"
 #include "model/contracts/Navigation.h"
+#include "platform/base/Ranges.h"
 #include "ui/popups/ResourcePopups.h"
 
 namespace backline {
 
 ClosingWords PickClosingWords(const std::vector<BandMember>& band, const std::string& keyPrefix) {
-    if (std::ranges::find(band, TavikDravinId, &BandMember::Id) != band.end())
+    if (Contains(band, TavikDravinId, &BandMember::Id))
         return {TavikDravinId, Localize(keyPrefix + "Flashback")};
 
     constexpr std::array Lines{"1", "2", "3", "4", "5"};

@@ -5,6 +5,7 @@
 #include "concert/launch/LaunchCmds.h"
 #include "concert/results/EndScreens.h"
 #include "concert/rewards/RewardsHelper.h"
+#include "core/helpers/CollectionExtensions.h"
 #include "model/contracts/Navigation.h"
 #include "model/data/StaticData.h"
 #include "model/rules/PerformanceProgressHelper.h"
@@ -113,7 +114,7 @@ void PerformanceEndBookendViewModel::ShowBand() {
             continue;
         bars[i].IsPresent.Set(true);
         bars[i].Id.Set(std::to_string(member->Id));
-        scores[i] = shares.contains(member->Id) ? shares.at(member->Id) : 0;
+        scores[i] = GetValueOrDefault(shares, member->Id);
     }
 
     const auto [weakest, best] = std::ranges::minmax(scores);

@@ -1,5 +1,7 @@
 #include "concert/results/ResultViewModel.h"
 
+#include "core/helpers/CollectionExtensions.h"
+
 namespace backline {
 
 BACKLINE_MEMBERS(ResultViewModel, Score, ScoreMin, ScoreMax, HighScore, ShowHighScore, ShowHighScoreTag,
@@ -23,8 +25,7 @@ void ResultViewModel::ShowResult(const RhythmGameResultSummary& result, std::opt
 }
 
 int ResultViewModel::CountOf(const RhythmGameResultSummary& result, RhythmGameHitType grade) {
-    const auto count = result.HitCountByType.find(grade);
-    return count == result.HitCountByType.end() ? 0 : count->second;
+    return GetValueOrDefault(result.HitCountByType, grade);
 }
 
 } // namespace backline

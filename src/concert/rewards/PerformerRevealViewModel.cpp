@@ -67,7 +67,7 @@ void PerformerRewardViewModel::Initialize(const UserReadGuard&) {
     Rarity.Set(static_cast<int>(performer->Rarity()));
     Role.Set(static_cast<int>(performer->Role()));
     SubGenre.Set(static_cast<int>(performer->PerformerGenre()));
-    Genre.Set(static_cast<int>(SongGenreHelper::GenreFamily(performer->PerformerGenre())));
+    Genre.Set(SongGenreHelper::FamilyIndex(performer->PerformerGenre()));
     PerformerLevel.Set(performer->Level());
     HeadshotImage.Set(performer->Id());
     Name.SetLocalized(performer->NameKey());

@@ -18,7 +18,7 @@ void PerformerRewardItemViewModel::Set(const Data& data) {
     Rarity.Set(static_cast<int>(performer.Rarity));
     Role.Set(static_cast<int>(performer.Role));
     SubGenre.Set(static_cast<int>(performer.Genre));
-    Genre.Set(static_cast<int>(SongGenreHelper::GenreFamily(performer.Genre)));
+    Genre.Set(SongGenreHelper::FamilyIndex(performer.Genre));
     PerformerItemImage.Set(data.PerformerId);
 }
 
@@ -59,7 +59,7 @@ void PerformerShardRewardViewModel::Set(const Data& data) {
     SetAmount(data.Amount);
     if (shard.GenreTarget) {
         GenreTarget.Set(static_cast<int>(*shard.GenreTarget));
-        Genre.Set(static_cast<int>(SongGenreHelper::GenreFamily(*shard.GenreTarget)));
+        Genre.Set(SongGenreHelper::FamilyIndex(*shard.GenreTarget));
     }
     if (shard.InstrumentTarget)
         InstrumentTarget.Set(static_cast<int>(*shard.InstrumentTarget));

@@ -10,8 +10,6 @@ namespace {
 constexpr int UnknownId = -1;
 
 using Kind = std::pair<const char*, ItemType>;
-constexpr std::array Currencies{Kind{CurrencyCode::Unity, ItemType::Unity}, Kind{CurrencyCode::Gems, ItemType::Gem},
-                                Kind{CurrencyCode::Energy, ItemType::Energy}};
 constexpr std::array ItemClasses{Kind{ItemClass::Performer, ItemType::Performer}, Kind{ItemClass::Song, ItemType::Song},
                                  Kind{ItemClass::PerformerShard, ItemType::PerformerShard},
                                  Kind{ItemClass::GachaTicket, ItemType::GachaTicket}};
@@ -96,7 +94,7 @@ std::vector<RewardData> ToViewModel(const StackedItems& catalogItems) {
 
 std::vector<RewardData> ToCurrencyViewModel(const CurrencyAmounts& amounts, int imageIndex) {
     std::vector<RewardData> records;
-    for (const auto& [code, type] : Currencies) {
+    for (const auto& [code, type] : CurrencyKinds) {
         if (const auto amount = amounts.find(code); amount != amounts.end())
             records.push_back(MakeReward(type, code, amount->second, imageIndex));
     }
@@ -105,7 +103,7 @@ std::vector<RewardData> ToCurrencyViewModel(const CurrencyAmounts& amounts, int 
 
 std::vector<RewardData> ToCurrencyEmptyViewModel(const CurrencyAmounts& amounts) {
     std::vector<RewardData> records;
-    for (const auto& [code, type] : Currencies) {
+    for (const auto& [code, type] : CurrencyKinds) {
         if (type != ItemType::Energy && amounts.contains(code))
             records.push_back(MakeReward(type, code, 0));
     }

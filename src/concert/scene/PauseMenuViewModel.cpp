@@ -1,28 +1,21 @@
 #include "concert/scene/PauseMenuViewModel.h"
 
-#include "model/contracts/IAudioProducer.h"
 #include "model/contracts/ILocalSettings.h"
 #include "platform/reactive/Scheduler.h"
+#include "ui/audio/Volumes.h"
 #include "ui/views/View.h"
 
 namespace backline {
 namespace {
 
 constexpr double SaveDelay = 0.4;
-constexpr float Silence = 0.01f;
-constexpr float VolumePerStep = 0.01f;
 
 void ApplyVolumes(float music, float effects) {
-    auto& settings = Resolve<ILocalSettings>();
-    auto& audio = Resolve<IAudioProducer>();
-    if (const int value = static_cast<int>(music); value != settings.MusicVolumeValue()) {
-        audio.SetMusicVolume(music * VolumePerStep);
-        settings.SetMusicVolumeValue(value);
-    }
-    if (const int value = static_cast<int>(effects); value != settings.SfxVolumeValue()) {
-        audio.SetSfxVolume(effects * VolumePerStep);
-        settings.SetSfxVolumeValue(value);
-    }
+    const auto& settings = Resolve<ILocalSettings>();
+    if (static_cast<int>(music) != settings.MusicVolumeValue())
+        Volumes::SetMusic(music);
+    if (static_cast<int>(effects) != settings.SfxVolumeValue())
+        Volumes::SetEffects(effects);
 }
 
 } // namespace
@@ -42,8 +35,8 @@ void PauseMenuViewModel::Initialize(const UserReadGuard&) {
 }
 
 void PauseMenuViewModel::ShowMuting() {
-    IsMusicEnabled.Set(MusicProgress.Value() >= Silence);
-    IsAudioEnabled.Set(SFXProgress.Value() >= Silence);
+    IsMusicEnabled.Set(Volumes::IsAudible(MusicProgress.Value()));
+    IsAudioEnabled.Set(Volumes::IsAudible(SFXProgress.Value()));
 }
 
 void PauseMenuViewModel::OnSliderMoved() {

@@ -11,6 +11,7 @@
 #include "model/user/AppModel.h"
 #include "model/user/SagaMap.h"
 #include "model/user/Tutorial.h"
+#include "platform/base/Ranges.h"
 #include "platform/reactive/MessageBroker.h"
 #include "ui/ratings/RatingsPrompt.h"
 #include "ui/views/View.h"
@@ -27,7 +28,7 @@ int VenueOf(const RhythmGameStartInfo& start) {
 }
 
 bool HasFlick(const LaneInformation& lane) {
-    return std::ranges::find(lane.Items, RhythmGameGesture::Flick, &ItemInformation::Type) != lane.Items.end();
+    return Contains(lane.Items, RhythmGameGesture::Flick, &ItemInformation::Type);
 }
 
 void ReportConcertEnded(const RhythmGameStartInfo& start, const RhythmGameResultSummary& result,

@@ -3,6 +3,7 @@
 #include "concert/stage/StageBeat.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/skeleton/Skeleton.h"
+#include "platform/base/Ranges.h"
 #include "platform/scene/ContentCheck.h"
 
 namespace backline {
@@ -47,7 +48,7 @@ float PerformerAnimations::PlayAnimationForState(std::string_view stateShortName
     const SkeletonClip* target = GetAnimationForState(stateShortName);
     if (!target)
         return 0;
-    _isPlayingUnpausableAnimation = std::ranges::count(UnpausableAnimations, stateShortName) > 0;
+    _isPlayingUnpausableAnimation = Contains(UnpausableAnimations, stateShortName);
     UpdateSpeed();
     PlayNewAnimation(*target, layerIndex, loop);
     return target->Duration();

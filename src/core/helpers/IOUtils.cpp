@@ -1,6 +1,7 @@
 #include "core/helpers/IOUtils.h"
 
 #include "platform/base/Log.h"
+#include "platform/base/Utf8.h"
 
 #include <openssl/evp.h>
 
@@ -36,8 +37,7 @@ std::vector<std::filesystem::path> IOUtils::GetFiles(const std::filesystem::path
 std::string IOUtils::CalculateMD5FromString(std::string_view input) {
     std::string ascii;
     for (const unsigned char byte : input) {
-        const bool continuesCharacter = (byte & 0xC0) == 0x80;
-        if (!continuesCharacter)
+        if (StartsCharacter(byte))
             ascii += byte < 0x80 ? static_cast<char>(byte) : '?';
     }
     return CalculateMD5FromBytes(ascii);

@@ -1,14 +1,15 @@
 #include "model/band/GenresHelper.h"
 
 #include "platform/base/Numbers.h"
+#include "platform/base/Ranges.h"
 
 namespace backline::GenresHelper {
 
 PowerBonus PerformerPowerBonusForCrowdInfo(const Performer& performer, const CrowdInfo& crowdInfo) {
     const auto share = [&](float factor) { return RoundToInt(factor * static_cast<float>(performer.TotalPower())); };
-    if (std::ranges::count(crowdInfo.BadGenres, performer.PerformerGenre()) > 0)
+    if (Contains(crowdInfo.BadGenres, performer.PerformerGenre()))
         return {Match::Negative, -share(crowdInfo.Penalty)};
-    if (std::ranges::count(crowdInfo.GoodGenres, performer.PerformerGenre()) > 0)
+    if (Contains(crowdInfo.GoodGenres, performer.PerformerGenre()))
         return {Match::Positive, share(crowdInfo.Bonus)};
     return {};
 }

@@ -52,4 +52,10 @@ bool PerformerHasEnoughShardsForLevelUp(const InventoryReadWrapper& inventory, i
     return xp >= Performer::GetNextLevelXpThreshold(performer->Level(), performer->Rarity());
 }
 
+bool CanAnyPerformerLevelUp(const InventoryReadWrapper& inventory) {
+    return std::ranges::any_of(inventory.Performers(), [&](const PerformerPtr& performer) {
+        return PerformerHasEnoughShardsForLevelUp(inventory, performer->Id());
+    });
+}
+
 } // namespace backline::PerformerShardHelpers

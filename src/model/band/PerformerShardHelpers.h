@@ -21,6 +21,7 @@ std::string GetNameFromId(int shardId);
 std::vector<ShardStack> GetValidShardsFromInventory(const InventoryReadWrapper& inventory, int performerId);
 int GetPerformerShardCount(const InventoryReadWrapper& inventory, int performerId);
 bool PerformerHasEnoughShardsForLevelUp(const InventoryReadWrapper& inventory, int performerId);
+bool CanAnyPerformerLevelUp(const InventoryReadWrapper& inventory);
 
 } // namespace PerformerShardHelpers
 } // namespace backline

@@ -5,7 +5,7 @@
 namespace backline {
 namespace {
 
-std::int64_t ParseUnixTime(const std::string& text) {
+std::int64_t UnixSecondsOfDate(const std::string& text) {
     const auto time = DateTime::Parse(text);
     if (!time)
         Throw(ExceptionType::Format, "'{}' is not a date", text);
@@ -29,8 +29,8 @@ bool BattleOfTheBandsScheduleData::IsCurrent(DateTime now) const {
 }
 
 void BattleOfTheBandsScheduleData::ConvertTime() {
-    StartTimeUTC = ParseUnixTime(StartTime);
-    EndTimeUTC = ParseUnixTime(EndTime);
+    StartTimeUTC = UnixSecondsOfDate(StartTime);
+    EndTimeUTC = UnixSecondsOfDate(EndTime);
 }
 
 void BattleOfTheBandsScheduleData::MapJson(JsonMap& json) {

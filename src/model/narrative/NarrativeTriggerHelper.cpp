@@ -5,6 +5,7 @@
 #include "model/narrative/NarrativeCmds.h"
 #include "model/user/AppModel.h"
 #include "model/user/SagaMap.h"
+#include "platform/base/Ranges.h"
 
 namespace backline::NarrativeTriggerHelper {
 namespace {
@@ -17,7 +18,7 @@ void FireAll(TriggerType type, int triggerData) {
 }
 
 bool HasTrigger(const std::vector<NarrativeTrigger>& triggers, const std::string& triggerId) {
-    return std::ranges::count(triggers, triggerId, &NarrativeTrigger::TriggerId) > 0;
+    return Contains(triggers, triggerId, &NarrativeTrigger::TriggerId);
 }
 
 } // namespace

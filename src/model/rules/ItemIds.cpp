@@ -5,6 +5,15 @@
 
 namespace backline {
 
+std::optional<ItemType> CurrencyTypeOf(std::string_view code) {
+    const auto kind = std::ranges::find(CurrencyKinds, code, &CurrencyKind::Code);
+    return kind == CurrencyKinds.end() ? std::nullopt : std::optional(kind->Type);
+}
+
+std::string ItemIdOf(std::string_view itemClass, int staticId) {
+    return fmt::format("{}_{}", itemClass, staticId);
+}
+
 int StaticIdOf(std::string_view itemId) {
     const auto pieces = Split(itemId, "_");
     const auto id = pieces.size() < 2 ? std::nullopt : ParseNumber<int>(pieces[1]);

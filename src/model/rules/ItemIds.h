@@ -1,5 +1,10 @@
 #pragma once
 
+#include "model/data/Enums.h"
+
+#include <array>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace backline {
@@ -9,6 +14,19 @@ inline constexpr char Gems[] = "GE";
 inline constexpr char Unity[] = "UN";
 inline constexpr char Energy[] = "EN";
 } // namespace CurrencyCode
+
+struct CurrencyKind {
+    const char* Code;
+    ItemType Type;
+};
+/// In the order in which screens show them, which is also that of their `<sprite=N>` in texts.
+inline constexpr std::array<CurrencyKind, 3> CurrencyKinds{{
+    {CurrencyCode::Unity, ItemType::Unity},
+    {CurrencyCode::Gems, ItemType::Gem},
+    {CurrencyCode::Energy, ItemType::Energy},
+}};
+/// Nothing for a text that is not the code of one of the game's currencies.
+std::optional<ItemType> CurrencyTypeOf(std::string_view code);
 
 /// The classes of catalogue items that the game knows.
 namespace ItemClass {
@@ -29,6 +47,8 @@ inline constexpr char Fuel[] = "fuel";
 inline constexpr char IsUnlocked[] = "IsUnlocked";
 } // namespace ItemDataKey
 
+/// The catalogue item id of a performer, song or collectable: "performer_12".
+std::string ItemIdOf(std::string_view itemClass, int staticId);
 /// The static id within a catalogue item id: 12 for "performer_12". Throws Format.
 int StaticIdOf(std::string_view itemId);
 

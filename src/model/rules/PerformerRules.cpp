@@ -1,6 +1,7 @@
 #include "model/rules/PerformerRules.h"
 
 #include "model/data/StaticData.h"
+#include "model/rules/KnownIds.h"
 
 namespace backline {
 namespace {
@@ -75,6 +76,11 @@ bool PerformerRules::IsShardValid(const PerformerDescription& performer, const P
         return shard.PerformerTarget.value() == performer.Id;
     }
     Throw(ExceptionType::InvalidOperation, "Invalid Type: {0}", FormatValue(shard.Type));
+}
+
+int PerformerRules::MaxShardsAtOnce(const StaticData& data) {
+    const auto* tunable = FindById(data.Tunables, KnownIds::MaxShardFusionCount);
+    return tunable ? tunable->IntegerValue : 0;
 }
 
 } // namespace backline

@@ -14,6 +14,7 @@ int GetMaxLevel(const StaticData& data, CharacterRarity rarity);
 /// The total xp at which that level is left; 0 at the last.
 int GetNextLevelXpThreshold(const StaticData& data, int level, CharacterRarity rarity);
 bool IsShardValid(const PerformerDescription& performer, const PerformerShardDescription& shard);
+int MaxShardsAtOnce(const StaticData& data);
 
 } // namespace PerformerRules
 } // namespace backline

@@ -33,6 +33,10 @@ SongGenre GenreFamily(SongSubGenre subGenre) {
     Throw(ExceptionType::General, "Cannot find a genre for subgenre '{0}'.", FormatValue(subGenre));
 }
 
+int FamilyIndex(SongSubGenre subGenre) {
+    return static_cast<int>(GenreFamily(subGenre));
+}
+
 std::string SubGenreLocString(SongSubGenre subGenre) {
     return GenrePrefix + FormatValue(subGenre);
 }

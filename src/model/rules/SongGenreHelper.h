@@ -10,6 +10,8 @@ inline constexpr char GenrePrefix[] = "SG_Genre_";
 inline constexpr char GenreIconInjectedPrefix[] = "SG_Genre_Icon_";
 
 SongGenre GenreFamily(SongSubGenre subGenre);
+/// The family as templates pick a colour or an icon by it.
+int FamilyIndex(SongSubGenre subGenre);
 /// The localization key of its name.
 std::string SubGenreLocString(SongSubGenre subGenre);
 /// The localization key of its name with its icon.

@@ -6,6 +6,7 @@
 #include "model/user/AppModel.h"
 #include "model/user/Tutorial.h"
 #include "platform/base/Json.h"
+#include "platform/base/Ranges.h"
 #include "platform/base/ServiceContainer.h"
 
 namespace backline {
@@ -34,7 +35,7 @@ void InitFtueProgressCmd::Execute() {
     const std::vector<TutorialName> onDevice = Resolve<ILocalSettings>().FtueProgress();
     std::vector<TutorialName> merged = onDevice;
     for (const TutorialName tutorial : _serverCompleted) {
-        if (std::ranges::count(merged, tutorial) == 0)
+        if (!Contains(merged, tutorial))
             merged.push_back(tutorial);
     }
 

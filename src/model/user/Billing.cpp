@@ -3,8 +3,10 @@
 #include "model/contracts/ILocalSettings.h"
 #include "model/data/StaticData.h"
 #include "model/rules/ItemIds.h"
+#include "model/rules/KnownIds.h"
 #include "model/user/Inventory.h"
 #include "platform/base/Log.h"
+#include "platform/base/Ranges.h"
 #include "platform/base/ServiceContainer.h"
 
 namespace backline {
@@ -37,7 +39,7 @@ void StoreDealCustomData::MapJson(JsonMap& json) {
 }
 
 bool BillingReadWrapper::StarterPackIsAvailable() const {
-    return !IsItemInInventory("starter_pack", ItemClass::Store, true) &&
+    return !IsItemInInventory(KnownIds::StarterPack, ItemClass::Store, true) &&
            Resolve<ILocalSettings>().SpentEnergy() >= StaticData::Instance().GeneralSettings.StarterPackEnThreshold;
 }
 
@@ -48,7 +50,7 @@ bool BillingReadWrapper::IsItemInInventory(std::string_view itemId, std::string_
         if (!searchTag)
             return owned.ItemId == itemId;
         const CatalogItem* item = _inventory.CatalogItems().Find(owned.ItemId);
-        return item && std::ranges::count(item->Tags, itemId) > 0;
+        return item && Contains(item->Tags, itemId);
     });
 }
 

@@ -3,6 +3,7 @@
 #include "core/helpers/CollectionExtensions.h"
 #include "model/data/StaticData.h"
 #include "model/rules/ItemIds.h"
+#include "model/rules/KnownIds.h"
 #include "model/user/AppModel.h"
 #include "platform/base/Log.h"
 
@@ -18,7 +19,7 @@ EnergySystem Regeneration() {
     return StaticData::HasInstance() ? StaticData::Instance().EnergySystemInfo : EnergySystem{};
 }
 
-std::vector<PerformerPtr> MakeBand(std::initializer_list<int> ids) {
+std::vector<PerformerPtr> MakeBand(std::span<const int> ids) {
     std::vector<PerformerPtr> band;
     for (const int id : ids)
         band.push_back(std::make_shared<Performer>(id, 1));
@@ -140,11 +141,11 @@ InventoryReadWrapper::StackedChestContentByItemId(const std::string& chestId) co
 }
 
 std::vector<PerformerPtr> InventoryReadWrapper::GetDefaultPerformers() {
-    return MakeBand({1, 9, 16, 22});
+    return MakeBand(KnownIds::DefaultBand);
 }
 
 std::vector<PerformerPtr> InventoryReadWrapper::GetFlashbackPerformers() {
-    return MakeBand({25, 26, 27, 28});
+    return MakeBand(KnownIds::FlashbackBand);
 }
 
 void InventoryWrapper::InitializeInventory(const std::vector<ItemInstance>& instances) {

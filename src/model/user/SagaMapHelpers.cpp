@@ -3,16 +3,10 @@
 #include "model/data/StaticData.h"
 #include "model/user/Billing.h"
 #include "model/user/UserGuards.h"
+#include "platform/base/Ranges.h"
 
 namespace backline::SagaMapHelpers {
 namespace {
-
-const SagaMapNode& RequireNode(const SagaMapReadWrapper& sagaMap, int nodeId) {
-    const SagaMapNode* node = GetNodeById(sagaMap, nodeId);
-    if (!node)
-        Throw(ExceptionType::KeyNotFound, "The map has no node {}", nodeId);
-    return *node;
-}
 
 int MaxStars(int performanceId) {
     return static_cast<int>(StaticData::Instance().PerformanceById.at(performanceId).StarThresholds.size());
@@ -22,6 +16,13 @@ int MaxStars(int performanceId) {
 
 const SagaMapNode* GetNodeById(const SagaMapReadWrapper& sagaMap, int nodeId) {
     return FindById(sagaMap.MapNodes, nodeId);
+}
+
+const SagaMapNode& RequireNode(const SagaMapReadWrapper& sagaMap, int nodeId) {
+    const SagaMapNode* node = GetNodeById(sagaMap, nodeId);
+    if (!node)
+        Throw(ExceptionType::KeyNotFound, "The map has no node {}", nodeId);
+    return *node;
 }
 
 std::optional<int> GetHighScore(const SagaMapReadWrapper& sagaMap, int performanceId) {
@@ -79,9 +80,8 @@ bool IsNodeLocked(const UserReadGuard& user, int nodeId) {
 
 bool IsGroupLocked(const UserReadGuard& user, int groupId) {
     const SagaMapReadWrapper& sagaMap = user.SagaMap();
-    const auto node = std::ranges::find_if(sagaMap.MapNodes, [&](const SagaMapNode& candidate) {
-        return std::ranges::count(candidate.PerformanceGroups, groupId) > 0;
-    });
+    const auto node = std::ranges::find_if(
+        sagaMap.MapNodes, [&](const SagaMapNode& candidate) { return Contains(candidate.PerformanceGroups, groupId); });
     if (node == sagaMap.MapNodes.end() || IsNodeLocked(user, node->Id))
         return true;
 

@@ -20,6 +20,7 @@ namespace SagaMapHelpers {
 
 /// Null for an unknown node.
 const SagaMapNode* GetNodeById(const SagaMapReadWrapper& sagaMap, int nodeId);
+const SagaMapNode& RequireNode(const SagaMapReadWrapper& sagaMap, int nodeId);
 std::optional<int> GetHighScore(const SagaMapReadWrapper& sagaMap, int performanceId);
 
 int GetStarCountForPerformance(const SagaMapReadWrapper& sagaMap, int performanceId);

@@ -2,6 +2,7 @@
 
 #include "core/helpers/CollectionExtensions.h"
 #include "platform/base/Log.h"
+#include "platform/base/Ranges.h"
 
 namespace backline {
 namespace {
@@ -23,7 +24,7 @@ constexpr Dependency TutorialDependencies[] = {
 } // namespace
 
 bool TutorialReadWrapper::IsCompleted(TutorialName tutorial) const {
-    return std::ranges::count(_completedTutorials, tutorial) > 0;
+    return Contains(_completedTutorials, tutorial);
 }
 
 bool TutorialReadWrapper::IsArmed(TutorialName tutorial) const {

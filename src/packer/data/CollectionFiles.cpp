@@ -1,12 +1,10 @@
 #include "model/rules/ItemIds.h"
+#include "model/rules/KnownIds.h"
 #include "packer/data/DataBuild.h"
-#include "server/player/Holdings.h"
 
 namespace backline::data {
 
 namespace {
-
-using server::ItemIdOf;
 
 struct Rarity {
     float BasePower = 0;
@@ -131,9 +129,10 @@ void ReadPerformers(DataBuild& build, const Entry& root) {
     for (const Entry& entry : root.Children("Shards"))
         ReadShards(build, entry);
 
-    // The default band and the flashback's, which the game knows by number.
-    for (const int id : {1, 9, 16, 22, 25, 26, 27, 28})
-        build.Refer(root, "performer", id);
+    for (const auto& band : {KnownIds::DefaultBand, KnownIds::FlashbackBand}) {
+        for (const int id : band)
+            build.Refer(root, "performer", id);
+    }
 }
 
 void ReadSongs(DataBuild& build, const Entry& root) {

@@ -1,6 +1,7 @@
 #include "concert/level/MetreHelpers.h"
 #include "model/leaderboards/Rivals.h"
 #include "model/rules/CollectableRules.h"
+#include "model/rules/KnownIds.h"
 #include "packer/data/DataBuild.h"
 #include "platform/base/Files.h"
 
@@ -248,7 +249,7 @@ void ReadCampaign(DataBuild& build, const Entry& root) {
     // The game knows these by number.
     build.Refer(root, "city", 1);
     build.Refer(root, "concert", 1);
-    build.Refer(root, "concert", 145);
+    build.Refer(root, "concert", KnownIds::FlashbackConcert);
 }
 
 void ReadBattles(DataBuild& build, const Entry& root) {

@@ -1,8 +1,8 @@
 #include "packer/data/DataBuild.h"
 
 #include "core/settings/ClientVersionHelper.h"
+#include "model/rules/ItemIds.h"
 #include "platform/base/Files.h"
-#include "server/player/Holdings.h"
 
 namespace backline::data {
 
@@ -54,7 +54,7 @@ Contents DataBuild::ReadContents(const Entry& entry, std::string_view attribute)
         const auto count = times == std::string::npos ? 1 : ParseNumber<int>(word.substr(times + 1)).value_or(0);
         entry.Check(count > 0, fmt::format("'{}' needs a count of 1 or more", word));
 
-        if (server::CurrencyType(id)) {
+        if (CurrencyTypeOf(id)) {
             contents.VirtualCurrencyContents[id] += count;
             continue;
         }

@@ -1,3 +1,4 @@
+#include "model/rules/KnownIds.h"
 #include "packer/data/DataBuild.h"
 
 namespace backline::data {
@@ -82,7 +83,7 @@ void ReadTuning(DataBuild& build, const Entry& root) {
         data.Tunables.push_back(ReadTunable(entry));
         build.Define(entry, "tunable", data.Tunables.back().Id);
     }
-    build.Refer(root, "tunable", "MaxShardFusionCount");
+    build.Refer(root, "tunable", KnownIds::MaxShardFusionCount);
     build.CheckReferences();
 
     for (const Entry& entry : root.Children("TitleData"))

@@ -3,6 +3,7 @@
 #include "packer/sound/studio/Packages.h"
 #include "platform/base/Files.h"
 #include "platform/base/Json.h"
+#include "platform/base/Ranges.h"
 
 namespace backline::score {
 namespace {
@@ -61,7 +62,7 @@ void PackSongFile(Pack& pack, const fs::path& source, const std::string& studioK
 void WriteChannels(Pack& pack, const SoundPackage& package) {
     for (const SoundBank& bank : package.Banks) {
         for (const SoundEvent& event : bank.Events) {
-            if (std::ranges::count(event.Layers, "", &SoundLayer::MediaName) > 0)
+            if (Contains(event.Layers, "", &SoundLayer::MediaName))
                 continue;
             pack.Write(fmt::format("resources/GameEvents/Audio/AudioEvents/{}.xml", event.Name),
                        fmt::format("<AudioEvent WwiseAudioEvent=\"{}\"/>\n", event.Name));

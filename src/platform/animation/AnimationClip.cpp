@@ -2,6 +2,7 @@
 
 #include "platform/animation/SignalReceiver.h"
 #include "platform/base/Exception.h"
+#include "platform/base/Ranges.h"
 #include "platform/scene/References.h"
 
 namespace backline {
@@ -48,7 +49,7 @@ bool AnimationClip::ReadChild(const FieldContext& context, const Markup& child) 
 ClipPlayback::ClipPlayback(const AnimationClip& clip, Object& owner, ContentCheck* check)
     : _clip(&clip), _owner(&owner) {
     for (const Track& track : clip.Tracks) {
-        const bool isOutside = std::ranges::count(clip.Outside, track.TargetName()) > 0;
+        const bool isOutside = Contains(clip.Outside, track.TargetName());
         _bindings.push_back(isOutside ? Track::Binding() : track.Bind(FindNearest(owner, track.TargetName())));
         if (check)
             track.CheckKeys(_bindings.back());

@@ -1,5 +1,7 @@
 #include "platform/animation/AnimatorController.h"
 
+#include "platform/base/Ranges.h"
+
 namespace backline {
 namespace {
 
@@ -8,7 +10,7 @@ constexpr std::string_view EndState = "End";
 
 void Link(AnimatorController::Layer& layer) {
     using State = AnimatorController::State;
-    if (std::ranges::count(layer.States, EndState, &State::Name) == 0)
+    if (!Contains(layer.States, EndState, &State::Name))
         layer.States.push_back({.Name = std::string(EndState)});
 
     const auto link = [&](AnimatorController::Transition& transition) {
@@ -27,11 +29,11 @@ void Link(AnimatorController::Layer& layer) {
 BACKLINE_MEMBERS(AnimatorController);
 
 bool AnimatorController::HasTrigger(std::string_view name) const {
-    return std::ranges::count(_triggers, name) > 0;
+    return Contains(_triggers, name);
 }
 
 bool AnimatorController::HasBool(std::string_view name) const {
-    return std::ranges::count(_bools, name) > 0;
+    return Contains(_bools, name);
 }
 
 std::unique_ptr<StateBehaviour> AnimatorController::MakeBehaviour(const FieldContext& context, const Markup& markup) {
@@ -60,7 +62,7 @@ void AnimatorController::ReadState(const FieldContext& context, const Markup& ma
     if (markup.Name != "State")
         markup.Fail(fmt::format("expected a State, not {}", markup.Name));
     const Markup& name = markup.Require("name");
-    if (std::ranges::count(layer.States, name.Text, &State::Name) > 0)
+    if (Contains(layer.States, name.Text, &State::Name))
         name.Fail(fmt::format("there are two states \"{}\"", name.Text));
     State& state = layer.States.emplace_back();
     state.Name = name.Text;

@@ -2,13 +2,14 @@
 
 #include "platform/base/Clock.h"
 #include "platform/base/Exception.h"
+#include "platform/base/Ranges.h"
 #include "platform/reactive/Scheduler.h"
 
 namespace backline {
 
 BACKLINE_MEMBERS(Timeline);
-BACKLINE_MEMBERS(TimelinePlayer, _timeline, PlayOnEnable, Speed, Stopped, Play, Restart, Pause, Stop, Rewind, SkipToEnd,
-                 SetTime, Evaluate);
+BACKLINE_MEMBERS(TimelinePlayer, _timeline, PlayOnEnable, Speed, Stopped, Play, Restart, Pause, Stop, Rewind, SetTime,
+                 Evaluate);
 
 void Timeline::Read(const FieldContext& context, const Markup& markup) {
     for (const Markup& child : markup.Children) {
@@ -51,12 +52,6 @@ void TimelinePlayer::Rewind() {
     Evaluate();
 }
 
-void TimelinePlayer::SkipToEnd() {
-    SetTime(Duration());
-    Evaluate();
-    Stop();
-}
-
 void TimelinePlayer::SetTime(float seconds) {
     Playback().Seek(seconds);
 }
@@ -70,7 +65,7 @@ std::vector<std::string> TimelinePlayer::Outputs() const {
     if (!_timeline)
         return names;
     for (const Track& track : _timeline->Clip.Tracks) {
-        if (!track.TargetName().empty() && std::ranges::count(names, track.TargetName()) == 0)
+        if (!track.TargetName().empty() && !Contains(names, track.TargetName()))
             names.push_back(track.TargetName());
     }
     return names;

@@ -36,7 +36,6 @@ public:
     /// Stops and shows the first picture.
     void Rewind();
     /// Shows the last picture and stops, without the cues on the way.
-    void SkipToEnd();
     bool IsPlaying() const { return _state == State::Playing; }
 
     float Time() const { return _playback ? _playback->Time() : 0; }

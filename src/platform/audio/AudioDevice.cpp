@@ -71,10 +71,10 @@ AudioDevice::~AudioDevice() {
 void AudioDevice::CatchUp() {
     if (!_isLoopback)
         return;
-    constexpr std::int64_t blockFrames = 1024;
-    std::array<float, blockFrames * 2> block;
+    constexpr std::int64_t BlockFrames = 1024;
+    std::array<float, BlockFrames * 2> block;
     for (const std::int64_t now = ClockFrames(); _renderedFrames < now;) {
-        const std::int64_t frames = std::min(blockFrames, now - _renderedFrames);
+        const std::int64_t frames = std::min(BlockFrames, now - _renderedFrames);
         alcRenderSamplesSOFT(_handles->Device.get(), block.data(), static_cast<ALCsizei>(frames));
         _renderedFrames += frames;
         if (Listener)

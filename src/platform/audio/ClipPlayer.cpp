@@ -106,9 +106,9 @@ void ClipPlayer::Seek(float seconds) {
     if (!_source)
         return;
     // OpenAL refuses an offset at the very end.
-    constexpr float lastMoment = 0.001f;
+    constexpr float LastMoment = 0.001f;
     _isStarted = IsPlaying();
-    _startTime = std::max(0.0f, std::min(seconds, _clip->Length() - lastMoment));
+    _startTime = std::max(0.0f, std::min(seconds, _clip->Length() - LastMoment));
     if (_isStarted)
         Start();
 }

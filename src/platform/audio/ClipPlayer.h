@@ -30,7 +30,6 @@ class ClipPlayer {
 public:
     /// The clip that it has already changes nothing; another, or none, stops it.
     void SetClip(std::shared_ptr<const Clip> clip);
-    const std::shared_ptr<const Clip>& CurrentClip() const { return _clip; }
 
     /// Plays on from `Time`.
     void Play();

@@ -17,14 +17,14 @@ public:
 
     /// Answers the same throughout a frame.
     double Follow(double reported) {
-        constexpr double jump = 0.06;
-        constexpr double settlingSeconds = 0.25;
+        constexpr double Jump = 0.06;
+        constexpr double SettlingSeconds = 0.25;
         const double elapsed = Clock::Time() - _followedAt.value_or(0);
         const double expected = _position + elapsed;
-        if (!_followedAt || std::abs(reported - expected) > jump)
+        if (!_followedAt || std::abs(reported - expected) > Jump)
             _position = reported;
         else
-            _position = std::lerp(expected, reported, std::min(1.0, elapsed / settlingSeconds) / 2);
+            _position = std::lerp(expected, reported, std::min(1.0, elapsed / SettlingSeconds) / 2);
         _followedAt = Clock::Time();
         return _position;
     }

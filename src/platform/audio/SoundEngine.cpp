@@ -3,6 +3,7 @@
 #include "platform/base/Clock.h"
 #include "platform/base/Files.h"
 #include "platform/base/Log.h"
+#include "platform/base/Ranges.h"
 
 #include <algorithm>
 #include <ranges>
@@ -17,10 +18,6 @@ constexpr Fade UnloadFade{250};
 
 auto Named(auto& instances, const std::string& name) {
     return instances | std::views::filter([&](const SoundInstance& instance) { return instance.Event().Name == name; });
-}
-
-bool Contains(const std::vector<std::string>& groups, const std::string& group) {
-    return std::ranges::find(groups, group) != groups.end();
 }
 
 bool CanPlay(const SoundPackage& package, const SoundLayer& layer) {

@@ -1,5 +1,7 @@
 #include "platform/base/Fields.h"
 
+#include "platform/base/Ranges.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -8,7 +10,7 @@ namespace backline {
 
 void FieldMap::RefuseUnknown() const {
     for (const Markup& field : _markup.Children) {
-        if (std::ranges::find(_known, field.Name) == _known.end())
+        if (!Contains(_known, field.Name))
             field.Fail(
                 fmt::format("{} has no field {} (it has {})", _markup.Name, field.Name, fmt::join(_known, ", ")));
     }

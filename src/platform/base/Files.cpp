@@ -2,6 +2,7 @@
 
 #include "platform/base/Exception.h"
 #include "platform/base/Global.h"
+#include "platform/base/Ranges.h"
 #include "platform/base/Strings.h"
 
 #include <algorithm>
@@ -85,8 +86,7 @@ std::vector<fs::path> ListFiles(const fs::path& folder, std::string_view extensi
 bool IsSafeRelativePath(std::string_view name) {
     const auto steps = Split(name, "/");
     return !name.empty() && !name.starts_with('/') &&
-           name.find_first_of(std::string_view("\\\0", 2)) == std::string_view::npos &&
-           std::ranges::find(steps, "..") == steps.end();
+           name.find_first_of(std::string_view("\\\0", 2)) == std::string_view::npos && !Contains(steps, "..");
 }
 
 bool IsSafeFileName(std::string_view name) {

@@ -1,6 +1,7 @@
 #include "platform/bundles/BundleLoader.h"
 
 #include "platform/base/Log.h"
+#include "platform/base/Ranges.h"
 #include "platform/bundles/BundleUtil.h"
 
 namespace backline {
@@ -88,7 +89,7 @@ std::vector<const BundleInfo*> BundleLoader::WithDependencies(std::vector<std::s
     std::vector<const BundleInfo*> bundles;
     for (std::size_t i = 0; i < names.size(); ++i) {
         const BundleInfo& bundle = Require(names[i]);
-        if (std::ranges::find(bundles, &bundle) != bundles.end())
+        if (Contains(bundles, &bundle))
             continue;
         bundles.push_back(&bundle);
         std::ranges::copy(bundle.Dependencies, std::back_inserter(names));

@@ -52,9 +52,9 @@ void BundleManifest::MapJson(JsonMap& json) {
 }
 
 std::string NormalizeAssetPath(std::string_view projectPath) {
-    constexpr std::string_view root = "assets/";
+    constexpr std::string_view Root = "assets/";
     const auto path = ToLower(projectPath);
-    return path.starts_with(root) ? path.substr(root.size()) : path;
+    return path.starts_with(Root) ? path.substr(Root.size()) : path;
 }
 
 } // namespace backline

@@ -103,11 +103,6 @@ Rect LayoutRect::LocalRect() const {
     return Rect::Around(_laidOut, Pivot());
 }
 
-Rect LayoutRect::WorldRect() const {
-    const Rect local = LocalRect();
-    return {Owner().LocalToWorld({local.Min, 0}), Owner().LocalToWorld({local.Max, 0})};
-}
-
 std::optional<glm::vec2> LayoutRect::ScreenToLocal(glm::vec2 pixel) const {
     const Canvas* canvas = RootCanvas();
     const glm::mat3 toScreen = canvas ? canvas->PlaneToScreen(Owner()) : glm::mat3(0);

@@ -109,8 +109,6 @@ public:
     Rect LocalRect() const;
     /// Inside the padding.
     Rect ContentRect() const { return _padding.Shrink(LocalRect()); }
-    /// Between the world positions of its lowest and highest corners.
-    Rect WorldRect() const;
     /// Nothing outside a canvas, or when the pixel misses the rectangle's plane.
     std::optional<glm::vec2> ScreenToLocal(glm::vec2 pixel) const;
     /// The box around it in screen pixels; empty outside a canvas.

@@ -13,7 +13,6 @@ namespace {
 struct Process {
     int FrameRate = 60;
     bool DeveloperMode = false;
-    bool QuitRequested = false;
     bool Paused = false;
     bool Focused = true;
     Event<> Quitting;
@@ -72,14 +71,6 @@ bool IsDeveloperMode() {
 
 void SetDeveloperMode(bool enabled) {
     Global<Process>().DeveloperMode = enabled;
-}
-
-void Quit() {
-    Global<Process>().QuitRequested = true;
-}
-
-bool IsQuitRequested() {
-    return Global<Process>().QuitRequested;
 }
 
 const Event<>& Quitting() {

@@ -18,8 +18,6 @@ bool IsDeveloperMode();
 void SetDeveloperMode(bool enabled);
 
 /// Asks the host to stop after this frame.
-void Quit();
-bool IsQuitRequested();
 const Event<>& Quitting();
 
 /// Raised only on a change, so "resumed" always follows a real pause.

@@ -31,11 +31,6 @@ void ContentCheck::RequireText(std::string_view key) {
         Require(TextKey, key);
 }
 
-void ContentCheck::RequireBundleAsset(std::string_view name) {
-    if (!name.empty())
-        Require(BundleAsset, ToLower(name));
-}
-
 template <class Subject>
 void ContentCheck::CheckAt(Subject& subject, std::string where) {
     std::swap(_where, where);

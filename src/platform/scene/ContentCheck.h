@@ -26,9 +26,8 @@ public:
 
     void Fail(std::string_view message);
     void Require(std::string_view kind, std::string_view name);
-    /// Empty keys and names pass.
+    /// An empty key passes.
     void RequireText(std::string_view key);
-    void RequireBundleAsset(std::string_view name);
 
     /// The class of the data context that the template under check is given from outside, if that is known.
     const TypeInfo* DataType() const { return _dataType; }

@@ -33,16 +33,6 @@ Routine LoadWhenAllowed(std::string name, std::shared_ptr<SceneLoad> load) {
     load->Done.Invoke();
 }
 
-Object* FindTagged(std::span<const std::unique_ptr<Object>> objects, std::string_view tag) {
-    for (const auto& object : objects) {
-        if (!object->IsActiveInHierarchy())
-            continue;
-        if (Object* match = object->Tag == tag ? object.get() : FindTagged(object->Children(), tag))
-            return match;
-    }
-    return nullptr;
-}
-
 } // namespace
 
 Object& Load(std::string_view name) {
@@ -95,10 +85,6 @@ Object* Find(std::string_view path) {
             return match;
     }
     return nullptr;
-}
-
-Object* FindWithTag(std::string_view tag) {
-    return FindTagged(Roots(), tag);
 }
 
 } // namespace backline::Scenes

@@ -33,8 +33,6 @@ const Event<std::string>& Loaded();
 std::span<const std::unique_ptr<Object>> Roots();
 /// Any object, by "Name" or "Ancestor/Name".
 Object* Find(std::string_view path);
-/// The first active object with the tag.
-Object* FindWithTag(std::string_view tag);
 
 /// Walks every object, so keep it out of per-frame code.
 template <class T>

@@ -1,5 +1,6 @@
 #include "platform/scene/TemplateExpansion.h"
 
+#include "platform/base/Ranges.h"
 #include "platform/scene/Resources.h"
 
 #include <algorithm>
@@ -233,8 +234,7 @@ private:
         });
         Merge(result, std::move(overlay));
         RemoveAll(result, [&](const Markup& child) {
-            return child.Name == "Slot" && child.File != file &&
-                   (!isRoot || std::ranges::count(replaced, child.TextOf("name")) > 0);
+            return child.Name == "Slot" && child.File != file && (!isRoot || Contains(replaced, child.TextOf("name")));
         });
         return result;
     }

@@ -2,6 +2,7 @@
 
 #include "platform/base/Exception.h"
 #include "platform/base/Global.h"
+#include "platform/base/Ranges.h"
 #include "platform/reactive/Scheduler.h"
 
 namespace backline::sdk {
@@ -21,7 +22,7 @@ const Sheet* StandInSheets::Current() const {
 }
 
 void StandInSheets::Answer(std::string outcome) {
-    if (!Current() || std::ranges::count(Current()->Outcomes, outcome) == 0)
+    if (!Current() || !Contains(Current()->Outcomes, outcome))
         Throw(ExceptionType::InvalidOperation, "No sheet offers '{}'", outcome);
     if (auto& answered = _waiting.front().second)
         Scheduler::Post(std::bind_front(std::move(answered), std::move(outcome)));

@@ -8,6 +8,8 @@
 #include "model/user/AppModel.h"
 #include "model/user/BattleOfTheBands.h"
 #include "platform/base/Log.h"
+#include "platform/base/Numbers.h"
+#include "platform/base/Ranges.h"
 #include "ui/resourcebar/Formatters.h"
 #include "ui/views/View.h"
 
@@ -41,7 +43,7 @@ void BattleOfTheBandsHubViewModel::Initialize(const UserReadGuard& user) {
     const auto select = Guard([this](const BattleOfTheBandsScoringData& battle) { OnBattleSelected(battle); });
     std::vector<BattleItemViewModel::Data> cards;
     for (const BattleOfTheBandsScoringData& battle : data.BattleOfTheBandsScoringDataList) {
-        if (std::ranges::count(_schedule.ScoringDatas, battle.Id) == 0)
+        if (!Contains(_schedule.ScoringDatas, battle.Id))
             continue;
         cards.push_back({battle, select});
         if (!user.BattleOfTheBands().GetCachedPlayerScoreInfo(battle.Id))
@@ -85,7 +87,7 @@ void BattleOfTheBandsHubViewModel::OnNormalize(const UserReadGuard&) {
     TimeRemaining.Set(TimerHelper::FormatTime(CanPlay.Value() ? left + OffsetSpan : TimeSpan{}, Resolve<ILocalizer>()));
 
     const auto length = static_cast<float>(_schedule.EndTimeUTC - _schedule.StartTimeUTC);
-    TimeRemainingProgress.Set(std::clamp(static_cast<float>(now - _schedule.StartTimeUTC) / length, 0.0F, 1.0F));
+    TimeRemainingProgress.Set(Clamp01(static_cast<float>(now - _schedule.StartTimeUTC) / length));
 }
 
 void BattleOfTheBandsHubViewModel::OnBattleSelected(const BattleOfTheBandsScoringData& battle) {

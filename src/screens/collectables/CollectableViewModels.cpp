@@ -33,6 +33,12 @@ BACKLINE_MEMBERS(CollectablesCollectionViewModel, Collectables, CollectionIsEmpt
 BACKLINE_VIEW(CollectablePopupView, View<CollectablePopupViewModel>);
 BACKLINE_VIEW(CollectablesCollectionView, View<CollectablesCollectionViewModel>);
 
+bool HasUnseenCollectablePiece(const UserReadGuard& user) {
+    return std::ranges::any_of(user.Collectables().Collectables(), [](const Collectable& collectable) {
+        return Resolve<ILocalSettings>().GetCollectableBreadcrumb(collectable.Id);
+    });
+}
+
 void CollectableInfoViewModel::Show(const Collectable& collectable) {
     const CollectableDescription& description = Describe(collectable);
     ID.Set(collectable.Id);

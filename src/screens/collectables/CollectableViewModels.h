@@ -5,6 +5,9 @@
 
 namespace backline {
 
+/// Whether any collectable has gained a piece since the player last saw the gallery.
+bool HasUnseenCollectablePiece(const UserReadGuard& user);
+
 /// What a collectable's card and its popup both show.
 class CollectableInfoViewModel : public UiViewModel {
     BACKLINE_TYPE(UiViewModel);

@@ -5,6 +5,7 @@
 #include "model/data/StaticData.h"
 #include "model/user/AppModel.h"
 #include "model/user/Inventory.h"
+#include "platform/base/Ranges.h"
 #include "screens/gacha/OpenGachaViewModel.h"
 #include "ui/views/View.h"
 
@@ -90,7 +91,7 @@ std::vector<PurchaseButtonViewModel::Data> GachaStoreViewModel::Offers() {
     const auto onClicked = Guard([this](const Offer& offer) { OnPurchaseButtonClicked(offer); });
     std::vector<Offer> offers;
     for (const GachaSetting& setting : StaticData::Instance().GachaSettings) {
-        if (std::ranges::count(_selected->GachaSettingsList, setting.Id) > 0)
+        if (Contains(_selected->GachaSettingsList, setting.Id))
             offers.push_back({setting.TicketCost, setting.ReducedTicketCost, setting.GachaCount, setting.Id,
                               _selected->TicketImage, setting.ButtonImageIndex, onClicked});
     }

@@ -1,9 +1,11 @@
+#include "concert/loadout/OpeningBand.h"
 #include "model/contracts/ILocalSettings.h"
 #include "model/contracts/Navigation.h"
 #include "model/user/Building.h"
 #include "model/user/Collectables.h"
 #include "model/user/Inventory.h"
 #include "model/user/UserGuards.h"
+#include "screens/collectables/CollectableViewModels.h"
 #include "ui/views/View.h"
 
 namespace backline {
@@ -52,10 +54,8 @@ private:
         const auto owned = user.Inventory().Performers();
         auto chosen = Resolve<ILocalSettings>().PreferedPerformerSelection();
         const auto playing = [&](CharacterRole role) {
-            if (PerformerPtr performer = user.Inventory().PerformerById(chosen[role]))
-                return performer;
-            const auto first = std::ranges::find(owned, role, &Performer::Role);
-            return first == owned.end() ? nullptr : *first;
+            const PerformerPtr performer = user.Inventory().PerformerById(chosen[role]);
+            return performer ? performer : FirstOfRole(owned, role);
         };
         Vocals.Set(playing(CharacterRole::Vocals));
         Guitarist.Set(playing(CharacterRole::Guitarist));
@@ -84,9 +84,7 @@ private:
 
     void Refresh(const UserReadGuard& user) override {
         Base::Refresh(user);
-        HasUpdate.Set(std::ranges::any_of(user.Collectables().Collectables(), [](const Collectable& collectable) {
-            return Resolve<ILocalSettings>().GetCollectableBreadcrumb(collectable.Id);
-        }));
+        HasUpdate.Set(HasUnseenCollectablePiece(user));
     }
 };
 BACKLINE_MEMBERS(CollectablesCollectionBuildingsViewModel, HasUpdate, OpenCollectablesScreen);

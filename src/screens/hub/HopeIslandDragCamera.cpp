@@ -1,6 +1,7 @@
 #include "screens/hub/HopeIslandDragCamera.h"
 
 #include "platform/base/Clock.h"
+#include "platform/base/Ranges.h"
 #include "platform/canvas/pointer/HitTest.h"
 #include "platform/render/Camera.h"
 
@@ -41,7 +42,7 @@ void HopeIslandDragCamera::LateUpdate() {
 void HopeIslandDragCamera::GatherFingers() {
     const auto scrolls = [this](const Finger& finger) {
         if (!finger.Down)
-            return std::ranges::count(_fingers, finger.Index, &Finger::Index) > 0;
+            return Contains(_fingers, finger.Index, &Finger::Index);
         const Object* touched = HitTest(finger.StartScreenPosition);
         return !touched || touched->IsWithin(*_island);
     };

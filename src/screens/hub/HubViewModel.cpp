@@ -19,6 +19,7 @@
 #include "model/user/Tutorial.h"
 #include "platform/base/Log.h"
 #include "platform/scene/Application.h"
+#include "screens/collectables/CollectableViewModels.h"
 #include "screens/inventory/InventoryViewModel.h"
 #include "screens/shop/StarterPack.h"
 #include "ui/ratings/RatingsPrompt.h"
@@ -129,19 +130,13 @@ void HubViewModel::Subscribe(const UserReadGuard& user) {
 }
 
 void HubViewModel::Refresh(const UserReadGuard& user) {
-    const auto& inventory = user.Inventory();
     const auto& buildings = user.Building();
     IsTutorialActive.Set(user.Tutorial().IsArmed(TutorialName::FirstConcert));
     IsUpgradeTutorialDue.Set(TutorialRules::IsUpgradeDue(user));
     IsGachaTutorialDue.Set(TutorialRules::IsGachaDue(user));
     UnlockedBuildingId.Set(buildings.IsThereUnlockedBuilding() ? static_cast<int>(buildings.GetUnlockedBuilding()) : 0);
-    PerformerReadyForUpgrade.Set(std::ranges::any_of(inventory.Performers(), [&](const PerformerPtr& performer) {
-        return PerformerShardHelpers::PerformerHasEnoughShardsForLevelUp(inventory, performer->Id());
-    }));
-    HasCollectableUpdate.Set(
-        std::ranges::any_of(user.Collectables().Collectables(), [](const Collectable& collectable) {
-            return Resolve<ILocalSettings>().GetCollectableBreadcrumb(collectable.Id);
-        }));
+    PerformerReadyForUpgrade.Set(PerformerShardHelpers::CanAnyPerformerLevelUp(user.Inventory()));
+    HasCollectableUpdate.Set(HasUnseenCollectablePiece(user));
     ShowStarterPack.Set(user.Billing().StarterPackIsAvailable());
     if (ShowStarterPack.Value())
         StarterPack::OfferOnce(user);

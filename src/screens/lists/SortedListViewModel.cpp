@@ -25,7 +25,7 @@ void SortedListViewModel::Refresh(const UserReadGuard&) {
     // Two forms may share one stored order.
     DropDown->SelectedIndex.Set(Order());
     GenreName.Set(GenreFilterName(_filter));
-    GenreFilter.Set(_filter ? static_cast<int>(*_filter) + 1 : 0);
+    GenreFilter.Set(GenreFilterIndex(_filter));
 }
 
 void SortedListViewModel::OnEnable() {

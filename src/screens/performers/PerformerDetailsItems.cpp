@@ -33,7 +33,7 @@ void PerformerLevelUpViewModel::Celebrate(const Performer& upgraded, int origina
 }
 
 void PerformerGenreQuadrantViewModel::Set(const PerformerGenreProficiencyQuadrantData& data) {
-    GenreFamily.Set(static_cast<int>(SongGenreHelper::GenreFamily(data.Genre)));
+    GenreFamily.Set(SongGenreHelper::FamilyIndex(data.Genre));
     Genre.Set(static_cast<int>(data.Genre));
     Exists.Set(data.Exists);
     Unlocked.Set(data.Unlocked);

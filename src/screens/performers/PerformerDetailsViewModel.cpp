@@ -6,6 +6,7 @@
 #include "concert/launch/LoadWorldMapCmd.h"
 #include "model/contracts/Navigation.h"
 #include "model/data/StaticData.h"
+#include "model/rules/PerformerRules.h"
 #include "model/user/AppModel.h"
 #include "model/user/Inventory.h"
 #include "platform/base/Log.h"
@@ -18,9 +19,8 @@ namespace {
 constexpr Logger Log{"PerformerDetailsViewModel"};
 
 ShardSelection ShardsFor(const Performer& performer, const InventoryReadWrapper& inventory) {
-    const auto* limit = FindById(StaticData::Instance().Tunables, "MaxShardFusionCount");
     return {PerformerShardHelpers::GetValidShardsFromInventory(inventory, performer.Id()),
-            limit ? limit->IntegerValue : 0};
+            PerformerRules::MaxShardsAtOnce(StaticData::Instance())};
 }
 
 } // namespace

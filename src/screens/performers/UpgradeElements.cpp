@@ -31,7 +31,7 @@ void PerformerStatUpgradeViewModel::Set(const StatUpgradeData& data) {
 
 void PerformerGenreElementViewModel::Show(const PerformerGenreUpgradeData& data, std::string_view eventKey) {
     Reset(data.AnimationCompleteCallback);
-    GenreFamily.Set(static_cast<int>(SongGenreHelper::GenreFamily(data.Genre)));
+    GenreFamily.Set(SongGenreHelper::FamilyIndex(data.Genre));
     Genre.Set(static_cast<int>(data.Genre));
     GenreName.Set(SubGenreName(data.Genre) + " " + Localize(eventKey));
 }

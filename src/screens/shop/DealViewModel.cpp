@@ -10,11 +10,11 @@ namespace backline {
 namespace {
 
 int DealTypeOf(ItemType onlyReward) {
-    constexpr std::array kinds{ItemType::Energy, ItemType::Gem, ItemType::Unity, ItemType::GachaTicket};
-    const auto kind = std::ranges::find(kinds, onlyReward);
-    if (kind == kinds.end())
+    constexpr std::array Kinds{ItemType::Energy, ItemType::Gem, ItemType::Unity, ItemType::GachaTicket};
+    const auto kind = std::ranges::find(Kinds, onlyReward);
+    if (kind == Kinds.end())
         Throw(ExceptionType::OutOfRange, "A deal cannot consist of one {}", EnumName(onlyReward));
-    return static_cast<int>(kind - kinds.begin());
+    return static_cast<int>(kind - Kinds.begin());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "screens/shop/StarterPack.h"
 
 #include "model/contracts/Navigation.h"
+#include "model/rules/KnownIds.h"
 #include "model/user/UserGuards.h"
 #include "platform/base/Log.h"
 #include "platform/base/ServiceContainer.h"
@@ -24,7 +25,7 @@ bool WouldInterrupt(const UserReadGuard& user) {
 
 std::optional<PlayfabDeal> FindDeal(const BillingReadWrapper& billing) {
     for (const PlayfabDeal& deal : billing.Deals()) {
-        if (deal.CatalogItem.ItemId == ProductId)
+        if (deal.CatalogItem.ItemId == KnownIds::StarterPack)
             return deal;
     }
     return std::nullopt;
@@ -34,7 +35,7 @@ void ShowOffer(const UserReadGuard& user) {
     if (auto deal = FindDeal(user.Billing()))
         Resolve<IForms>().Open(FormType::StoreOfferForm, StoreOfferState{std::move(deal)});
     else
-        Log.Error("Cannot find a starter pack with the id {}", ProductId);
+        Log.Error("Cannot find a starter pack with the id {}", KnownIds::StarterPack);
 }
 
 void OfferOnce(const UserReadGuard& user) {

@@ -10,8 +10,6 @@ struct PlayfabDeal;
 
 namespace StarterPack {
 
-inline constexpr char ProductId[] = "starter_pack";
-
 std::optional<PlayfabDeal> FindDeal(const BillingReadWrapper& billing);
 /// Opens its form.
 void ShowOffer(const UserReadGuard& user);

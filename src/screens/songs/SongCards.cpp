@@ -14,7 +14,7 @@ BACKLINE_MEMBERS(SongDetailSummaryViewModel, GenreFamily, SubGenre, GenreSynergy
 void SongMiniCardViewModel::Set(const Data& data) {
     const Song& song = *data.Song;
     SubGenre.Set(static_cast<int>(song.Genre()));
-    Genre.Set(static_cast<int>(SongGenreHelper::GenreFamily(song.Genre())));
+    Genre.Set(SongGenreHelper::FamilyIndex(song.Genre()));
     SongID.Set(song.Id());
     Level.Set(song.Level());
     SongName.SetLocalized(song.NameKey());
@@ -27,7 +27,7 @@ void SongLoadoutCardViewModel::Set(const Data& data) {
     if (!data.Song)
         return;
     SubGenre.Set(static_cast<int>(data.Song->Genre()));
-    GenreFamily.Set(static_cast<int>(SongGenreHelper::GenreFamily(data.Song->Genre())));
+    GenreFamily.Set(SongGenreHelper::FamilyIndex(data.Song->Genre()));
     SongID.Set(data.Song->Id());
     SongName.SetLocalized(data.Song->NameKey());
 }
@@ -57,7 +57,7 @@ void SongLoadoutCardViewModel::Clicked() const {
 
 void SongDetailSummaryViewModel::Set(const Data& data) {
     const int power = data.CombinedPower;
-    GenreFamily.Set(static_cast<int>(SongGenreHelper::GenreFamily(data.SubGenre)));
+    GenreFamily.Set(SongGenreHelper::FamilyIndex(data.SubGenre));
     SubGenre.Set(static_cast<int>(data.SubGenre));
     GenreFamilyName.Set(SubGenreName(data.SubGenre));
     TotalGenrePower.Set((power > 0 ? "+" : "") + std::to_string(power));

@@ -27,7 +27,7 @@ void SongInfoViewModel::Set(const SongPtr& song) {
     SongImage.Set(song->Id());
     SubGenre.Set(static_cast<int>(song->Genre()));
     SubGenreText.Set(SubGenreName(song->Genre()));
-    Genre.Set(static_cast<int>(SongGenreHelper::GenreFamily(song->Genre())));
+    Genre.Set(SongGenreHelper::FamilyIndex(song->Genre()));
     Artist.SetLocalized(song->Details().ArtistKey);
     Description.SetLocalized(song->DescriptionKey());
     Fusion->Set(song);

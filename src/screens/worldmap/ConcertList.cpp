@@ -2,6 +2,7 @@
 #include "concert/details/ConcertDetailsStates.h"
 #include "model/contracts/Navigation.h"
 #include "model/data/StaticData.h"
+#include "model/rules/SongGenreHelper.h"
 #include "model/user/AppModel.h"
 #include "model/user/Billing.h"
 #include "model/user/SagaMapHelpers.h"
@@ -63,7 +64,7 @@ public:
         const SongDetails& song = StaticData::Instance().SongDetailsById.at(data.SongIdToShow);
         ArtistName.SetLocalized(song.ArtistKey);
         SongName.SetLocalized(song.NameKey);
-        SongGenre.SetLocalized(fmt::format("SG_Genre_Icon_{}", EnumName(song.Genre)));
+        SongGenre.SetLocalized(SongGenreHelper::SubGenreIconInjectedLocString(song.Genre));
         SongImage.Set(song.Id);
     }
 
@@ -119,14 +120,12 @@ private:
     }
 
     void Refresh(const UserReadGuard& user) override {
-        const SagaMapNode* node = SagaMapHelpers::GetNodeById(user.SagaMap(), CurrentState.NodeId);
-        if (!node)
-            Throw(ExceptionType::KeyNotFound, "The map has no node {}", CurrentState.NodeId);
+        const SagaMapNode& node = SagaMapHelpers::RequireNode(user.SagaMap(), CurrentState.NodeId);
         ZoneName.Set("N/A");
-        LocationName.SetLocalized(node->LocRawCityName);
+        LocationName.SetLocalized(node.LocRawCityName);
 
         std::vector<PerformanceEntryData> entries;
-        for (const int groupId : node->PerformanceGroups) {
+        for (const int groupId : node.PerformanceGroups) {
             const auto summaries = SagaMapHelpers::GetPerformanceSummariesForGroup(user, groupId);
             const auto& group = StaticData::Instance().PerformanceGroupsById.at(groupId);
             entries.push_back({.ConcertName = Localize(group.LocalizationName),

@@ -1,5 +1,6 @@
 #include "screens/worldmap/SagaMapNodeViewModel.h"
 
+#include "core/helpers/CollectionExtensions.h"
 #include "model/contracts/ILocalSettings.h"
 #include "model/contracts/Navigation.h"
 #include "model/data/StaticData.h"
@@ -157,7 +158,7 @@ void SagaMapNodeViewModel::Refresh(const UserReadGuard& user) {
     const auto& sagaMap = user.SagaMap();
     const int total = SagaMapHelpers::GetTotalStarsForNode(sagaMap, node.Id);
     const int earned = SagaMapHelpers::GetStarCountForNode(sagaMap, node.Id);
-    const int seen = sagaMap.SeenStarCountsPerNode.contains(node.Id) ? sagaMap.SeenStarCountsPerNode.at(node.Id) : 0;
+    const int seen = GetValueOrDefault(sagaMap.SeenStarCountsPerNode, node.Id);
     _starsToSee = earned - seen;
     NodeStarsEarned.Set(earned);
     StarProgress.Set(ShareOf(earned, total));

@@ -3,6 +3,7 @@
 #include "backend/collection/CollectionCmds.h"
 #include "model/contracts/Navigation.h"
 #include "model/data/StaticData.h"
+#include "model/rules/CollectableRules.h"
 #include "model/user/AppModel.h"
 #include "model/user/Collectables.h"
 #include "platform/base/Log.h"
@@ -61,7 +62,7 @@ void SagaMapNodeStarCollectablesViewModel::Set(const UserReadGuard& user, int ma
 bool SagaMapNodeStarCollectablesViewModel::CanAdd() const {
     const StarCollectible& chests = ChestsOf(_mapNodeId);
     const int owned = PiecesOwned(AppModel::ReadUser(), chests);
-    return owned < PieceCountOf(chests) && CurrentStarCount.Value() >= chests.StarThresholds.at(owned);
+    return CollectableRules::CanClaimNextPiece(chests, owned, CurrentStarCount.Value());
 }
 
 void SagaMapNodeStarCollectablesViewModel::OnClick() const {

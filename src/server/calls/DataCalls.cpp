@@ -1,3 +1,4 @@
+#include "platform/base/Ranges.h"
 #include "server/calls/Call.h"
 
 namespace backline::server {
@@ -37,7 +38,7 @@ EmptyRecord WriteEvents(Call& call, const WriteEventsRequest& request) {
 UserDataMap SelectUserData(const StringMap& data, const std::vector<std::string>& keys) {
     UserDataMap selected;
     for (const auto& [key, value] : data) {
-        if (keys.empty() || std::ranges::find(keys, key) != keys.end())
+        if (keys.empty() || Contains(keys, key))
             selected[key] = {value};
     }
     return selected;

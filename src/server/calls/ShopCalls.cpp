@@ -1,4 +1,5 @@
 #include "model/rules/ItemIds.h"
+#include "model/rules/KnownIds.h"
 #include "platform/sdk/StoreProduct.h"
 #include "server/calls/Call.h"
 
@@ -9,7 +10,7 @@ namespace {
 using enum PlayFabErrorCode;
 
 void CheckCatalogVersion(const Call& call, const std::string& version) {
-    Require(version == "Main_" + call.Data.ClientVersion, InvalidParams, "There is no such catalogue");
+    Require(version == KnownIds::CatalogOf(call.Data.ClientVersion), InvalidParams, "There is no such catalogue");
 }
 
 const CatalogItem& FindDeal(const Call& call, const std::string& itemId) {
@@ -26,7 +27,7 @@ GrantResult Deliver(Call& call, const std::string& containerId) {
     GrantResult granted;
     for (const RewardedItem& reward : owned.Grant(containerId)) {
         const RewardedItem& given = reward.GetFinalReward();
-        if (CurrencyType(given.PlayFabItemId)) {
+        if (CurrencyTypeOf(given.PlayFabItemId)) {
             granted.GrantedVirtualCurrencies[given.PlayFabItemId] += given.Amount;
         } else {
             ItemInstance& item = granted.GrantedItems.emplace_back(*owned.FindInstance(given.InstanceId));
@@ -42,7 +43,7 @@ GrantResult Deliver(Call& call, const std::string& containerId) {
 GrantResult Purchase(Call& call, const PurchaseItemRequest& request) {
     const CatalogItem& deal = FindDeal(call, request.ItemId);
     const auto price = deal.VirtualCurrencyPrices.find(request.VirtualCurrency);
-    Require(CurrencyType(request.VirtualCurrency) && price != deal.VirtualCurrencyPrices.end() &&
+    Require(CurrencyTypeOf(request.VirtualCurrency) && price != deal.VirtualCurrencyPrices.end() &&
                 price->second == request.Price,
             WrongPrice, "The item is not sold at this price");
     Require(call.Owned().TryPay(request.VirtualCurrency, request.Price), InsufficientFunds, "Insufficient funds");
@@ -90,7 +91,7 @@ void AddShopCalls(Routes& routes) {
     });
     routes.Add(GetStoreItems, [](Call& call, const auto& request) {
         CheckCatalogVersion(call, request.CatalogVersion);
-        Require(request.StoreId == "front", InvalidParams, "There is no such store");
+        Require(request.StoreId == KnownIds::StoreFront, InvalidParams, "There is no such store");
         return GetStoreItemsResult{call.Data.StoreFront};
     });
     routes.Add(GetAdPlacements, [](Call& call, const auto&) {

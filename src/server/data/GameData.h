@@ -37,7 +37,6 @@ struct GameData {
     /// Its place in the packer's output.
     static constexpr char File[] = "data/GameData.json";
     static constexpr char NewAccountContainer[] = "new_account";
-    static constexpr char DailyChestContainer[] = "Daily_Chest";
     /// Marks a deal that a player can have once, and that stays in the inventory to show it.
     static constexpr char OneTimeTag[] = "one_time";
     /// The code under which the catalogue lists a price in cents. Nothing can be bought with it.

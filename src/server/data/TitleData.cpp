@@ -1,6 +1,8 @@
 #include "server/data/TitleData.h"
 
+#include "model/rules/KnownIds.h"
 #include "platform/base/Crypto.h"
+#include "platform/base/Ranges.h"
 #include "server/battles/BattleEvents.h"
 
 namespace backline::server {
@@ -11,16 +13,16 @@ StringMap TitleData::Read(const std::vector<std::string>& keys, DateTime now, co
 
     StringMap values = _data.TitleData;
     values["AssetBundle"] = contentUrl;
-    values["StaticDataManifest"] = ToJson(std::map<std::string, int>{{_data.ClientVersion, EditionOf(week).Revision}});
+    values[KnownIds::StaticDataManifest] =
+        ToJson(std::map<std::string, int>{{_data.ClientVersion, EditionOf(week).Revision}});
     if (keys.empty())
         return values;
 
-    const auto isAsked = [&](const std::string& key) { return std::ranges::find(keys, key) != keys.end(); };
-    std::erase_if(values, [&](const auto& entry) { return !isAsked(entry.first); });
+    std::erase_if(values, [&](const auto& entry) { return !Contains(keys, entry.first); });
     // Last week's stays, for a client that read the manifest just before the turn of the week.
     for (const int published : {week - 1, week}) {
         const Edition& edition = EditionOf(published);
-        if (const auto key = fmt::format("StaticData_{}", edition.Revision); isAsked(key))
+        if (const auto key = fmt::format("StaticData_{}", edition.Revision); Contains(keys, key))
             values[key] = edition.Document;
     }
     return values;

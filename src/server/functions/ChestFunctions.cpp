@@ -1,5 +1,7 @@
 #include "model/client/PlayerDataKeys.h"
 #include "model/rules/EnergyRules.h"
+#include "model/rules/KnownIds.h"
+#include "platform/base/Ranges.h"
 #include "server/functions/Functions.h"
 
 namespace backline::server {
@@ -34,13 +36,13 @@ DailyChestOutput Functions::OpenDailyChest(Call& call, const EmptyRecord&) {
         throw FunctionRefusal{NotNow, ToJson(DailyChestOutput{openedAt})};
 
     openedAt = call.Now.UnixSeconds();
-    return {openedAt, call.Owned().Grant(GameData::DailyChestContainer)};
+    return {openedAt, call.Owned().Grant(KnownIds::DailyChest)};
 }
 
 RewardsOutput Functions::OpenGachas(Call& call, const GachaInput& input) {
     const auto& category = Known(FindById(call.Data.Static.GachaCategories, input.GachaCategoryId));
     const auto& offer = Known(FindById(call.Data.Static.GachaSettings, input.GachaId));
-    Require(std::ranges::count(category.GachaSettingsList, offer.Id) > 0, InvalidInput);
+    Require(Contains(category.GachaSettingsList, offer.Id), InvalidInput);
     Require(category.Enabled, NotNow);
     Require(!offer.IsOneTimePurchase || call.Caller.SpentDraws.insert(offer.Id).second, NotNow);
     Require(call.Owned().TryTake(category.TicketId, offer.ActualTicketCost()), CannotPay);

@@ -14,11 +14,6 @@ int NumberIn(const ItemInstance& item, const std::string& key) {
     return ParseNumber<int>(item.CustomData.at(key)).value();
 }
 
-int MaxShardsAtOnce(const StaticData& data) {
-    const auto* tunable = FindById(data.Tunables, "MaxShardFusionCount");
-    return tunable ? tunable->IntegerValue : 0;
-}
-
 } // namespace
 
 EmptyRecord Functions::SellSong(Call& call, const SellSongInput& input) {
@@ -59,7 +54,7 @@ EmptyRecord Functions::UsePerformerShards(Call& call, const UseShardsInput& inpu
         Require(amount > 0 && PerformerRules::IsShardValid(performer, shard), InvalidInput);
         total += amount;
     }
-    Require(total > 0 && total <= MaxShardsAtOnce(data), InvalidInput);
+    Require(total > 0 && total <= PerformerRules::MaxShardsAtOnce(data), InvalidInput);
     Require(PerformerRules::GetLevel(data, xp, performer.Rarity) < PerformerRules::GetMaxLevel(data, performer.Rarity),
             NotNow);
 

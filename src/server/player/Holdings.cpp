@@ -4,6 +4,7 @@
 #include "model/rules/EnergyRules.h"
 #include "model/rules/ItemIds.h"
 #include "platform/base/Crypto.h"
+#include "platform/base/Ranges.h"
 
 namespace backline::server {
 
@@ -17,20 +18,6 @@ int AddUpToLimit(int& total, int amount) {
 }
 
 } // namespace
-
-std::string ItemIdOf(std::string_view itemClass, int staticId) {
-    return fmt::format("{}_{}", itemClass, staticId);
-}
-
-std::optional<ItemType> CurrencyType(std::string_view code) {
-    if (code == CurrencyCode::Unity)
-        return ItemType::Unity;
-    if (code == CurrencyCode::Gems)
-        return ItemType::Gem;
-    if (code == CurrencyCode::Energy)
-        return ItemType::Energy;
-    return std::nullopt;
-}
 
 int& Holdings::Balance(const std::string& currency) {
     int& balance = _player.Balances[currency];
@@ -92,7 +79,7 @@ Rewards Holdings::Grant(const std::string& id, int amount) {
 }
 
 void Holdings::Grant(const std::string& id, int amount, Rewards& rewards) {
-    if (const auto currency = CurrencyType(id)) {
+    if (const auto currency = CurrencyTypeOf(id)) {
         rewards.push_back({.Type = *currency, .Amount = AddUpToLimit(Balance(id), amount), .PlayFabItemId = id});
         return;
     }
@@ -119,7 +106,7 @@ void Holdings::Grant(const std::string& id, int amount, Rewards& rewards) {
 }
 
 void Holdings::Open(const CatalogItem& container, Rewards& rewards) {
-    if (std::ranges::count(container.Tags, GameData::OneTimeTag) > 0)
+    if (Contains(container.Tags, GameData::OneTimeTag))
         Add(container);
 
     const CatalogItemContainerInfo& contents = container.Container.value();

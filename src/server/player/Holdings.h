@@ -52,9 +52,4 @@ private:
     Random& _random;
 };
 
-/// The catalogue item id of a performer, song or collectable: "performer_12".
-std::string ItemIdOf(std::string_view itemClass, int staticId);
-/// Nothing for a text that is not the code of one of the game's currencies.
-std::optional<ItemType> CurrencyType(std::string_view code);
-
 } // namespace backline::server

@@ -101,8 +101,8 @@ RhythmGameLevelInfo LevelEditorController::NewLevel() const {
 void LevelEditorController::BindDataToUserPrefs() {
     _storedSettings = _data->UserSettings;
     // A slider changes its setting in every frame of a drag, and the disk need not hear of each.
-    constexpr double quietSeconds = 0.5;
-    Own(_data->OnChange().Throttle(quietSeconds).Subscribe([this](Unit) { StoreUserSettings(); }));
+    constexpr double QuietSeconds = 0.5;
+    Own(_data->OnChange().Throttle(QuietSeconds).Subscribe([this](Unit) { StoreUserSettings(); }));
 }
 
 void LevelEditorController::StoreUserSettings() {

@@ -9,8 +9,8 @@ float LevelEditorState::ClipLength() const {
 }
 
 void LevelEditorState::MoveCaret(float seconds) {
-    constexpr float lastMoment = 0.1f;
-    TrackPosition.Set(std::max(0.0f, std::min(seconds, ClipLength() - lastMoment)));
+    constexpr float LastMoment = 0.1f;
+    TrackPosition.Set(std::max(0.0f, std::min(seconds, ClipLength() - LastMoment)));
 }
 
 void LevelEditorData::SetLevel(RhythmGameLevelInfo level) {

@@ -9,6 +9,7 @@
 #include "platform/base/Files.h"
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
+#include "platform/base/Ranges.h"
 #include "platform/reactive/MessageBroker.h"
 #include "platform/reactive/Scheduler.h"
 #include "platform/scene/ContentCheck.h"
@@ -140,7 +141,7 @@ void WwiseAudioProducer::LoadAudioSource(AudioSourceBundle bundle) {
 void WwiseAudioProducer::ServeEventAssets() {
     AudioEvents = {StopVSAudio, StopPreview};
     for (auto& asset : LoadChannels<AudioEvent>("GameEvents/Audio/AudioEvents")) {
-        if (std::ranges::find(AudioEvents, asset) == AudioEvents.end())
+        if (!Contains(AudioEvents, asset))
             AudioEvents.push_back(std::move(asset));
     }
     ExternalAudioEvents = LoadChannels<ExternalAudioEvent>("GameEvents/Audio/ExternalAudioEvents");

@@ -1,4 +1,5 @@
 #include "platform/canvas/controls/Button.h"
+#include "ui/bindings/LifeMoment.h"
 #include "ui/bindings/ViewBinding.h"
 #include "ui/events/EventChannels.h"
 
@@ -36,26 +37,16 @@ public:
 };
 BACKLINE_MEMBERS(AudioEventInvoker, AudioEvent, Invoke);
 
-enum class LifeMoment { Create, Start, Enable, Disable };
-BACKLINE_ENUM(LifeMoment, Create, Start, Enable, Disable)
-
-class InvokeGameEventOnTrigger : public Component {
+class InvokeGameEventOnTrigger : public LifeMomentTrigger {
     BACKLINE_TYPE(Component);
 
-protected:
-    void OnCreate() override { RaiseAt(LifeMoment::Create); }
-    void Start() override { RaiseAt(LifeMoment::Start); }
-    void OnEnable() override { RaiseAt(LifeMoment::Enable); }
-    void OnDisable() override { RaiseAt(LifeMoment::Disable); }
+public:
+    InvokeGameEventOnTrigger() : LifeMomentTrigger(LifeMoment::Start) {}
 
 private:
-    void RaiseAt(LifeMoment moment) const {
-        if (moment == _trigger)
-            RaiseIfSet(_gameEvent);
-    }
+    void Act() override { RaiseIfSet(_gameEvent); }
 
     std::shared_ptr<GameEvent> _gameEvent;
-    LifeMoment _trigger = LifeMoment::Start;
 };
 BACKLINE_MEMBERS(InvokeGameEventOnTrigger, _gameEvent, _trigger);
 

@@ -14,14 +14,18 @@ namespace backline {
 
 BACKLINE_MEMBERS(UICanvas, Forms, Popups, Errors, SceneFlow, MultiCharacterDialogs, StoryMessages);
 
+Camera* InterfaceCamera() {
+    const auto cameras = Camera::All();
+    const auto tagged = std::ranges::find_if(cameras, [](const Camera* camera) { return camera->Owner().Tag == "UI"; });
+    return tagged == cameras.end() ? Camera::Main() : *tagged;
+}
+
 void UICanvas::OnEnable() {
     OwnWhileEnabled(Scenes::Loaded().Subscribe([this](const std::string&) { OnSceneLoaded(); }));
 }
 
 void UICanvas::OnSceneLoaded() const {
-    const auto cameras = Camera::All();
-    const auto tagged = std::ranges::find_if(cameras, [](const Camera* camera) { return camera->Owner().Tag == "UI"; });
-    Owner().Require<Canvas>().WorldCamera = tagged == cameras.end() ? Camera::Main() : *tagged;
+    Owner().Require<Canvas>().WorldCamera = InterfaceCamera();
 }
 
 /// Blocks the interface while backend calls pile up.

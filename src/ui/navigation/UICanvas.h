@@ -4,12 +4,16 @@
 
 namespace backline {
 
+class Camera;
 class Errors;
 class Forms;
 class MultiCharacterDialogs;
 class Popups;
 class SceneFlow;
 class StoryMessages;
+
+/// The camera tagged "UI", or else the main one.
+Camera* InterfaceCamera();
 
 /// The root of the canvas that outlives every scene and carries the navigation services.
 class UICanvas : public Component {

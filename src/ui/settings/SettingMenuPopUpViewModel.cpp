@@ -4,7 +4,6 @@
 #include "core/services/IFacebookPlugin.h"
 #include "core/services/IGooglePlayPlugin.h"
 #include "core/services/SignInExceptions.h"
-#include "model/contracts/IAudioProducer.h"
 #include "model/contracts/ILocalSettings.h"
 #include "model/contracts/Messages.h"
 #include "model/contracts/Navigation.h"
@@ -15,6 +14,7 @@
 #include "platform/input/Input.h"
 #include "platform/scene/Application.h"
 #include "platform/sdk/backend/BackendError.h"
+#include "ui/audio/Volumes.h"
 #include "ui/settings/SupportEmail.h"
 #include "ui/views/View.h"
 
@@ -138,18 +138,16 @@ void SettingMenuPopUpViewModel::Open(PopupType popup) {
 }
 
 void SettingMenuPopUpViewModel::ApplyVolumes() {
-    if (const int music = static_cast<int>(MusicProgress.Value());
-        _musicValue && std::exchange(_musicValue, music) != music) {
-        Resolve<IAudioProducer>().SetMusicVolume(MusicProgress.Value() * 0.01f);
-        Resolve<ILocalSettings>().SetMusicVolumeValue(music);
-    }
-    if (const int effects = static_cast<int>(SFXProgress.Value());
-        _sfxValue && std::exchange(_sfxValue, effects) != effects) {
-        Resolve<IAudioProducer>().SetSfxVolume(SFXProgress.Value() * 0.01f);
-        Resolve<ILocalSettings>().SetSfxVolumeValue(effects);
-    }
-    IsMusicEnabled.Set(MusicProgress.Value() >= 0.01f);
-    IsAudioEnabled.Set(SFXProgress.Value() >= 0.01f);
+    const auto hasMoved = [](std::optional<int>& stored, const FloatProperty& slider) {
+        const int value = static_cast<int>(slider.Value());
+        return stored && std::exchange(stored, value) != value;
+    };
+    if (hasMoved(_musicValue, MusicProgress))
+        Volumes::SetMusic(MusicProgress.Value());
+    if (hasMoved(_sfxValue, SFXProgress))
+        Volumes::SetEffects(SFXProgress.Value());
+    IsMusicEnabled.Set(Volumes::IsAudible(MusicProgress.Value()));
+    IsAudioEnabled.Set(Volumes::IsAudible(SFXProgress.Value()));
 }
 
 void SettingMenuPopUpViewModel::ShowCaption(const SocialAccount& account, bool linked) {

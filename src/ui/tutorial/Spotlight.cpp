@@ -15,7 +15,7 @@ namespace {
 constexpr float Patience = 4;
 
 /// Breadth first, so that a list's item "1" is found before the "1" of a list inside item "0".
-Object* FindNearest(const Object& root, std::string_view name) {
+Object* FindShallowest(const Object& root, std::string_view name) {
     std::vector<const Object*> parents{&root};
     for (std::size_t i = 0; i < parents.size(); ++i) {
         for (const auto& child : parents[i]->Children()) {
@@ -63,7 +63,7 @@ void Spotlight::LateUpdate() {
 Object* Spotlight::FindTarget() const {
     Object* found = Screen.Get();
     for (const auto name : Split(Target, "/"))
-        found = found ? FindNearest(*found, name) : nullptr;
+        found = found ? FindShallowest(*found, name) : nullptr;
     return found;
 }
 

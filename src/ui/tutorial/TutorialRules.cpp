@@ -5,6 +5,7 @@
 #include "model/user/Inventory.h"
 #include "model/user/Tutorial.h"
 #include "model/user/UserGuards.h"
+#include "platform/base/Ranges.h"
 
 namespace backline::TutorialRules {
 namespace {
@@ -17,7 +18,7 @@ bool IsArmedAfterConcerts(const UserReadGuard& user, TutorialName tutorial) {
 
 bool HasTicketFor(const UserReadGuard& user, const GachaTutorialSettings& draw) {
     return std::ranges::any_of(StaticData::Instance().GachaCategories, [&](const GachaCategory& category) {
-        return std::ranges::count(category.GachaSettingsList, draw.ReplacedGachaId) > 0 &&
+        return Contains(category.GachaSettingsList, draw.ReplacedGachaId) &&
                user.Inventory().GachaTicketAmount(category.TicketId) > 0;
     });
 }
@@ -34,11 +35,8 @@ bool IsLeadingToConcert(const UserReadGuard& user) {
 }
 
 bool IsUpgradeDue(const UserReadGuard& user) {
-    const auto canLevelUp = [&](const PerformerPtr& performer) {
-        return PerformerShardHelpers::PerformerHasEnoughShardsForLevelUp(user.Inventory(), performer->Id());
-    };
     return IsArmedAfterConcerts(user, PerformerUpgrade) &&
-           std::ranges::any_of(user.Inventory().Performers(), canLevelUp);
+           PerformerShardHelpers::CanAnyPerformerLevelUp(user.Inventory());
 }
 
 bool IsGachaDue(const UserReadGuard& user) {

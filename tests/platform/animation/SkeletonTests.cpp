@@ -79,13 +79,13 @@ TEST_F(Skeletons, AQueuedClipWaitsForTheEndAndThenFadesIn) {
 }
 
 TEST_F(Skeletons, ALoopThatStartsOffTheBeatDriftsOntoIt) {
-    constexpr float secondsPerBeat = 0.75f;
+    constexpr float SecondsPerBeat = 0.75f;
     Tracks.SetAnimation(0, Clip("Sway"), true);
     Tracks.Advance(0.2f);
     for (int beat = 0; beat < 3; ++beat) {
-        Tracks.OnBeat(secondsPerBeat);
+        Tracks.OnBeat(SecondsPerBeat);
         for (int frame = 0; frame < 45; ++frame)
-            Tracks.Advance(secondsPerBeat / 45);
+            Tracks.Advance(SecondsPerBeat / 45);
     }
     EXPECT_NEAR(Tracks.GetCurrent(0)->Beat, 1, 0.01f);
 }

@@ -63,7 +63,7 @@ void AddDrums(std::map<int, Onset>& onsets, const Score& score, int first, int e
         double Position;
     };
     // Weakest first. Low drums lie under the left thumb and high ones under the right.
-    constexpr std::array<Drum, 13> drums = {{
+    constexpr std::array<Drum, 13> Drums = {{
         {"shaker", 3, 0.4},
         {"conga", 4, 0.4},
         {"hat", 5, 0.6},
@@ -78,7 +78,7 @@ void AddDrums(std::map<int, Onset>& onsets, const Score& score, int first, int e
         {"snare", 40, 0.8},
         {"crash", 60, 0.0},
     }};
-    for (const Drum& drum : drums) {
+    for (const Drum& drum : Drums) {
         for (const auto& [start, note] : TopLine(score.FindPart(drum.Name), first, end)) {
             Onset& onset = onsets[start];
             const bool isGhost = note.Velocity < 70;

@@ -1,6 +1,7 @@
 #include "platform/canvas/controls/InputField.h"
 
 #include "platform/base/Clock.h"
+#include "platform/base/Utf8.h"
 #include "platform/canvas/pointer/HitTest.h"
 #include "platform/input/Fingers.h"
 #include "platform/input/Input.h"
@@ -11,16 +12,12 @@ namespace {
 
 constexpr float CaretWidth = 3;
 
-bool ContinuesCharacter(char byte) {
-    return (byte & 0xC0) == 0x80;
-}
-
 /// The start of the next character in a direction.
 std::size_t Step(std::string_view text, std::size_t byte, int direction) {
     const std::size_t end = direction < 0 ? 0 : text.size();
     while (byte != end) {
         byte += direction;
-        if (byte == end || !ContinuesCharacter(text[byte]))
+        if (byte == end || StartsCharacter(text[byte]))
             break;
     }
     return byte;
@@ -113,12 +110,12 @@ void InputField::MoveCaret(std::size_t byte, bool extendSelection) {
 void InputField::Insert(std::string_view text) {
     const auto [from, to] = Selection();
     std::string edited = _value.substr(0, from) + _value.substr(to);
-    auto characters = std::ssize(edited) - std::ranges::count_if(edited, ContinuesCharacter);
+    auto characters = std::ranges::count_if(edited, StartsCharacter);
     std::size_t caret = from;
     for (const char byte : text) {
         if (!Allows(Content, byte))
             continue;
-        if (!ContinuesCharacter(byte) && CharacterLimit > 0 && characters++ >= CharacterLimit)
+        if (StartsCharacter(byte) && CharacterLimit > 0 && characters++ >= CharacterLimit)
             break;
         edited.insert(caret++, 1, byte);
     }

@@ -30,7 +30,6 @@ public:
     void SetValue(std::string_view value);
     void SetValueWithoutNotify(std::string_view value);
 
-    bool IsFocused() const { return _focused; }
     /// Begins editing, with everything selected.
     void Focus();
     void EndEdit();

@@ -2,6 +2,7 @@
 
 #include "platform/base/Global.h"
 #include "platform/base/Numbers.h"
+#include "platform/base/Utf8.h"
 #include "platform/render/Painter.h"
 #include "platform/render/gpu/Atlas.h"
 #include "platform/render/text/Fonts.h"
@@ -209,8 +210,7 @@ std::string_view TextLayout::PlainText() {
 }
 
 int TextLayout::CharacterCount() {
-    const auto startsCharacter = [](unsigned char byte) { return (byte & 0xC0) != 0x80; };
-    return static_cast<int>(std::ranges::count_if(PlainText(), startsCharacter));
+    return static_cast<int>(std::ranges::count_if(PlainText(), StartsCharacter));
 }
 
 Rect TextLayout::CaretAt(const Rect& box, std::size_t byte) {

@@ -5,6 +5,7 @@
 #include "platform/render/Sprite.h"
 #include "screens/worldmap/globe/WorldMapHelpers.h"
 #include "ui/bindings/ViewBinding.h"
+#include "ui/navigation/UICanvas.h"
 
 // What stands on the globe. The map's camera is orthographic and unturned, so the viewer is always along -z.
 
@@ -80,15 +81,11 @@ class TourRoute : public Renderer {
 };
 BACKLINE_MEMBERS(TourRoute, _dot, _color, _dotRadius, _spacing);
 
-/// Has the canvas on its object touched through the camera tagged "UI", or else through the main one.
+/// Has the canvas on its object touched through the interface's camera.
 class SetCameraWithTagToCanvas : public Component {
     BACKLINE_TYPE(Component);
 
-    void Start() override {
-        const auto cameras = Camera::All();
-        const auto tagged = std::ranges::find(cameras, "UI", [](const Camera* camera) { return camera->Owner().Tag; });
-        Owner().Require<Canvas>().WorldCamera = tagged != cameras.end() ? *tagged : Camera::Main();
-    }
+    void Start() override { Owner().Require<Canvas>().WorldCamera = InterfaceCamera(); }
 };
 BACKLINE_MEMBERS(SetCameraWithTagToCanvas);
 

@@ -8,6 +8,7 @@
 #include "core/services/IFirebase.h"
 #include "core/services/INotificationPlugin.h"
 #include "model/contracts/ILocalSettings.h"
+#include "model/rules/KnownIds.h"
 #include "model/services/SingularPlugin.h"
 #include "model/user/AppModel.h"
 #include "model/user/Billing.h"
@@ -21,7 +22,6 @@
 namespace backline {
 namespace {
 
-constexpr char StarterPackProductId[] = "starter_pack";
 constexpr char EnergyPackItemId[] = "energy_refill";
 
 bool IsOnSale(std::string_view itemId) {
@@ -63,7 +63,7 @@ void ServiceTests::LogPurchase() {
 }
 
 void ServiceTests::TrackIapPurchase() {
-    Resolve<ISingularPlugin>().TrackIapPurchase(StarterPackProductId);
+    Resolve<ISingularPlugin>().TrackIapPurchase(KnownIds::StarterPack);
 }
 
 void ServiceTests::ScheduleTestNotifications() {
@@ -91,9 +91,9 @@ void ServiceTests::SetRegularNotifications() {
 }
 
 void StoreTests::BuyStarterPack() {
-    if (!IsOnSale(StarterPackProductId))
-        return Console::Write(LogLevel::Error, fmt::format("The store has no deal '{}'", StarterPackProductId));
-    RunCmd<StartPurchaseCmd>(StarterPackProductId);
+    if (!IsOnSale(KnownIds::StarterPack))
+        return Console::Write(LogLevel::Error, fmt::format("The store has no deal '{}'", KnownIds::StarterPack));
+    RunCmd<StartPurchaseCmd>(KnownIds::StarterPack);
 }
 
 void StoreTests::BuyWithVirtualCurrency() {

@@ -7,6 +7,7 @@
 #include "concert/stage/PerformerViewModel.h"
 #include "core/observable/ObservableList.h"
 #include "platform/base/Random.h"
+#include "platform/base/Ranges.h"
 #include "platform/reactive/Scheduler.h"
 #include "ui/bindings/ViewBinding.h"
 #include "ui/views/View.h"
@@ -135,7 +136,7 @@ void GraphMatchingTestViewModel::Toggle(int member) {
         Score.Set(Score.Value() + Points.Value());
         CrowdLevel.Set(CrowdLevel.Value() + 1);
         EndRound(LevelUp);
-    } else if (std::ranges::count(_chosen, false) == 0) {
+    } else if (!Contains(_chosen, false)) {
         CrowdLevel.Set(std::max(CrowdLevel.Value() - 1, 0));
         EndRound(LevelDown);
     }

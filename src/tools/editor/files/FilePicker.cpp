@@ -1,5 +1,6 @@
 #include "tools/editor/files/FilePicker.h"
 
+#include "platform/base/Ranges.h"
 #include "platform/canvas/controls/Button.h"
 #include "platform/canvas/controls/InputField.h"
 #include "platform/canvas/controls/ScrollView.h"
@@ -29,7 +30,7 @@ std::string SizeOf(const fs::directory_entry& file) {
 
 /// Orders "Song_2" before "Song_10".
 std::string SortKey(const FileEntry& entry) {
-    constexpr std::size_t width = 12;
+    constexpr std::size_t Width = 12;
     std::string key = entry.IsFolder ? "0" : "1";
     std::string number;
     for (const char letter : ToLower(entry.Name) + '\n') {
@@ -38,7 +39,7 @@ std::string SortKey(const FileEntry& entry) {
             continue;
         }
         if (!number.empty())
-            key += fmt::format("{:0>{}}", std::exchange(number, {}), width);
+            key += fmt::format("{:0>{}}", std::exchange(number, {}), Width);
         key += letter;
     }
     return key;
@@ -119,7 +120,7 @@ std::vector<FileEntry> FilePicker::EntriesOf(const FilePlace& place) const {
             continue;
         if (Is(*file, fs::file_type::directory))
             entries.push_back({.Name = name, .Path = *file, .IsFolder = true});
-        else if (std::ranges::count(_request.Extensions, ToLower(file->path().extension().string())) > 0)
+        else if (Contains(_request.Extensions, ToLower(file->path().extension().string())))
             entries.push_back({.Name = name, .Path = *file, .Detail = SizeOf(*file)});
     }
     std::ranges::sort(entries, {}, SortKey);

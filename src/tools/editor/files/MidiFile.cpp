@@ -64,9 +64,9 @@ private:
 };
 
 int DataBytesOf(std::uint8_t status) {
-    constexpr int programChange = 0xC;
-    constexpr int channelPressure = 0xD;
-    return status >> 4 == programChange || status >> 4 == channelPressure ? 1 : 2;
+    constexpr int ProgramChange = 0xC;
+    constexpr int ChannelPressure = 0xD;
+    return status >> 4 == ProgramChange || status >> 4 == ChannelPressure ? 1 : 2;
 }
 
 void ReadMeta(MidiFile& file, std::int64_t tick, std::uint8_t type, ByteReader data) {

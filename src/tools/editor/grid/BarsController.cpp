@@ -1,5 +1,6 @@
 #include "concert/level/MetreHelpers.h"
 #include "platform/base/Format.h"
+#include "platform/base/Ranges.h"
 #include "tools/editor/EditorPanel.h"
 #include "tools/editor/TempoHelpers.h"
 #include "tools/editor/grid/LaneController.h"
@@ -11,7 +12,7 @@ namespace {
 constexpr std::array LanesToSkip{2, 3};
 
 bool IsLaneShown(int lane, PerformanceDifficulty difficulty) {
-    return difficulty == PerformanceDifficulty::Hard || std::ranges::count(LanesToSkip, lane) == 0;
+    return difficulty == PerformanceDifficulty::Hard || !Contains(LanesToSkip, lane);
 }
 
 /// Gives `show` an element for each of `count` indices from `first`, and hides those outside [0, `total`). An index

@@ -11,14 +11,14 @@ namespace {
 
 /// A short, high knock that cuts through any mix.
 std::shared_ptr<const Clip> MakeFretSound() {
-    constexpr float seconds = 0.06f;
-    constexpr float pitch = 1760;
-    constexpr float decay = 90;
+    constexpr float Seconds = 0.06f;
+    constexpr float Pitch = 1760;
+    constexpr float Decay = 90;
     Clip sound{.Channels = 1};
     const auto rate = static_cast<float>(sound.SampleRate);
-    for (float time = 0; time < seconds; time = static_cast<float>(sound.Samples.size()) / rate)
-        sound.Samples.push_back(0.8f * std::sin(2 * std::numbers::pi_v<float> * pitch * time) *
-                                std::exp(-decay * time));
+    for (float time = 0; time < Seconds; time = static_cast<float>(sound.Samples.size()) / rate)
+        sound.Samples.push_back(0.8f * std::sin(2 * std::numbers::pi_v<float> * Pitch * time) *
+                                std::exp(-Decay * time));
     return std::make_shared<Clip>(std::move(sound));
 }
 

@@ -17,10 +17,10 @@ void UpdateHeight(LayoutRect& element, const LevelEditorData& data, MetreCoordin
 }
 
 float ItemController::Angle(GestureDirection direction) {
-    constexpr std::array<float, 8> angles{0, -45, -90, -135, 180, 135, 90, 45};
+    constexpr std::array<float, 8> Angles{0, -45, -90, -135, 180, 135, 90, 45};
     if (EnumName(direction).empty())
         Throw(ExceptionType::OutOfRange, "direction");
-    return angles[static_cast<std::size_t>(direction)];
+    return Angles[static_cast<std::size_t>(direction)];
 }
 
 void ItemController::Initialize(std::shared_ptr<LevelEditorData> data) {

@@ -1,6 +1,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/animation/TimelinePlayer.h"
 #include "platform/animation/skeleton/SkeletonAnimation.h"
+#include "ui/bindings/LifeMoment.h"
 
 // Components that templates wire to. "Below" is the own object and its active descendants.
 
@@ -65,29 +66,18 @@ public:
 };
 BACKLINE_MEMBERS(ResetSkeletalAnimationsInChildren, Raise);
 
-enum class PlayMoment { Create, Start, Enable, Disable };
-BACKLINE_ENUM(PlayMoment, Create, Start, Enable, Disable)
-
 /// Plays the timeline of its object at one moment of its life, and whenever it is told to.
-class PlayAnimationOnTrigger : public Component {
+class PlayAnimationOnTrigger : public LifeMomentTrigger {
     BACKLINE_TYPE(Component);
 
 public:
+    PlayAnimationOnTrigger() : LifeMomentTrigger(LifeMoment::Create) {}
+
     void Play() { Owner().Require<TimelinePlayer>().Play(); }
     void Check(ContentCheck&) override { Owner().Require<TimelinePlayer>(); }
 
 private:
-    void OnCreate() override { PlayAt(PlayMoment::Create); }
-    void Start() override { PlayAt(PlayMoment::Start); }
-    void OnEnable() override { PlayAt(PlayMoment::Enable); }
-    void OnDisable() override { PlayAt(PlayMoment::Disable); }
-
-    void PlayAt(PlayMoment moment) {
-        if (moment == _trigger)
-            Play();
-    }
-
-    PlayMoment _trigger = PlayMoment::Create;
+    void Act() override { Play(); }
 };
 BACKLINE_MEMBERS(PlayAnimationOnTrigger, _trigger, Play);
 

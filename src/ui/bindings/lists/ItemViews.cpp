@@ -1,5 +1,7 @@
 #include "ui/bindings/lists/ItemViews.h"
 
+#include "platform/base/Ranges.h"
+
 namespace backline {
 
 ViewBase& MakeItemView(const Prefab& itemTemplate, Object& parent) {
@@ -28,7 +30,7 @@ ViewBase& ItemsObjectPool::Rent(const Prefab& itemTemplate, Object& parent) {
 
 void ItemsObjectPool::Return(ViewBase& view) {
     view.Hide();
-    if (std::ranges::count(_waiting, Handle(view)) == 0)
+    if (!Contains(_waiting, Handle(view)))
         _waiting.emplace_back(view);
 }
 
