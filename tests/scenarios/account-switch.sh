@@ -12,8 +12,7 @@ STEPS
 
 find "$data" -name device-id -delete
 play --scene Hub <<STEPS
-include $playthroughs/start.steps
-debug MarkALLTutorialsAsComplete
+include $playthroughs/skip-tutorials.steps
 expect-text Hub/Coins/Value ^500$
 allow-error LinkedAccountAlreadyClaimed
 tap OpenSettingMenuPopup
