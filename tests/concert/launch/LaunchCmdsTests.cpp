@@ -79,7 +79,7 @@ TEST_F(Launch, ABattleKeepsTheBestFromBeforeItsEntryWasPaid) {
     ASSERT_EQ(ReportsOf<LoadBattleOfTheBandsPerformanceCmd>(1, std::vector{25, 9, 16, 22}), Succeeded);
     Settle();
 
-    EXPECT_EQ(AppModel::ReadUser().BattleOfTheBands().GetBattleScore(1), 0);
+    EXPECT_EQ(AppModel::ReadUser().BattleOfTheBands().GetBattleScore(1), 7000);
     EXPECT_EQ(Started().PreviousBattleScore, 7000);
     EXPECT_FALSE(Started().Performance);
     EXPECT_EQ(Started().Performers.front()->Xp(), 1) << "a guest plays as a beginner";

@@ -13,7 +13,7 @@ using testing::ElementsAre;
 
 constexpr glm::vec2 Middle{960, 540};
 
-class ControlsTest : public CanvasFixture {
+class Controls : public CanvasFixture {
 protected:
     void ShowButtons(std::string_view content) {
         Show(content);
@@ -24,7 +24,7 @@ protected:
     std::vector<std::string> Clicks;
 };
 
-TEST_F(ControlsTest, ATouchGoesToWhatIsDrawnOnTop) {
+TEST_F(Controls, ATouchGoesToWhatIsDrawnOnTop) {
     const std::pair<std::string_view, std::string_view> cases[] = {
         {R"(<Object name="Over"><Panel/></Object>)", "Over"},
         {R"(<Object><Panel Blocks="false"/><Text Value="Words"/></Object>)", "Under"},
@@ -44,7 +44,7 @@ TEST_F(ControlsTest, ATouchGoesToWhatIsDrawnOnTop) {
     }
 }
 
-TEST_F(ControlsTest, AButtonClicksWhenTheFingerLiftsOverIt) {
+TEST_F(Controls, AButtonClicksWhenTheFingerLiftsOverIt) {
     ShowButtons(R"(<Object name="Go" size="200"><Button/><Object><Panel/><ProgressBar/></Object></Object>)");
     Touch(TouchAction::Down, Middle);
     EXPECT_TRUE(Fingers::All().front().StartedOverGui);
@@ -65,7 +65,7 @@ TEST_F(ControlsTest, AButtonClicksWhenTheFingerLiftsOverIt) {
     EXPECT_EQ(Clicks.size(), 1u);
 }
 
-TEST_F(ControlsTest, TwoFingersThatLiftTogetherClickOnce) {
+TEST_F(Controls, TwoFingersThatLiftTogetherClickOnce) {
     ShowButtons(R"(<Object name="Confirm" size="200"><Button/></Object>
                    <Object name="Cancel" anchor="bottom-left" size="200"><Button Escape="true"/></Object>)");
     for (const auto action : {TouchAction::Down, TouchAction::Up}) {
@@ -76,7 +76,7 @@ TEST_F(ControlsTest, TwoFingersThatLiftTogetherClickOnce) {
     EXPECT_THAT(Clicks, ElementsAre("Confirm"));
 }
 
-TEST_F(ControlsTest, EscapePressesOnlyAButtonWithinReach) {
+TEST_F(Controls, EscapePressesOnlyAButtonWithinReach) {
     ShowButtons(R"(<Object name="Back" anchor="top-left" size="90"><Button Escape="true"/></Object>
                    <Object name="Popup"><Panel/><Object name="Close" size="90"><Button Escape="true"/></Object></Object>)");
     Press(Key::Escape);
@@ -87,7 +87,7 @@ TEST_F(ControlsTest, EscapePressesOnlyAButtonWithinReach) {
     EXPECT_THAT(Clicks, ElementsAre("Close", "Back"));
 }
 
-TEST_F(ControlsTest, AFlungListCoastsStopsAtItsEndAndClicksNothing) {
+TEST_F(Controls, AFlungListCoastsStopsAtItsEndAndClicksNothing) {
     ShowButtons(R"(<Object name="List" size="400" clip="true"><ScrollView Content="Content"/>
                      <Object name="Content" anchor="top" size="fill 900"><Button/></Object>
                    </Object>)");
@@ -106,7 +106,7 @@ TEST_F(ControlsTest, AFlungListCoastsStopsAtItsEndAndClicksNothing) {
     EXPECT_FLOAT_EQ(list.Offset(), 200);
 }
 
-TEST_F(ControlsTest, AScrollbarIsHeldWhereItWasTouched) {
+TEST_F(Controls, AScrollbarIsHeldWhereItWasTouched) {
     Show(
         R"(<Object name="Bar" anchor="bottom-left" size="1000 40"><Scrollbar Knob="Knob" Size="0.2" Value="5" MaxValue="10"/>
               <Object name="Knob" margin="0"/>
@@ -120,7 +120,7 @@ TEST_F(ControlsTest, AScrollbarIsHeldWhereItWasTouched) {
     EXPECT_EQ(Find<Slider>("Bar").Value(), 10);
 }
 
-TEST_F(ControlsTest, AFieldEditsWholeCharactersAndKeepsTheKeysFromTheGame) {
+TEST_F(Controls, AFieldEditsWholeCharactersAndKeepsTheKeysFromTheGame) {
     ShowButtons(R"(<Object name="Back" anchor="top-left" size="90"><Button Escape="true"/></Object>
                    <Object name="Field" size="400 80"><InputField Value="old" CharacterLimit="4"/></Object>)");
     auto& field = Find<InputField>("Field");
