@@ -2,6 +2,7 @@
 
 #include "core/settings/ClientVersionHelper.h"
 #include "model/client/GetInventoryCmd.h"
+#include "model/contracts/Messages.h"
 #include "model/rules/ItemIds.h"
 #include "model/rules/KnownIds.h"
 #include "model/user/AppModel.h"
@@ -61,6 +62,9 @@ void UpdateUserInventoryCmd::Execute() {
 
 void ReloadPurchasesCmd::Execute() {
     Notifier.OnStarting();
+    // Until the answer is in, the screens still offer what has just been bought, and may be bought only once.
+    OverlayStatusChanged::Send(OverlayStatus::Visible);
+    IfFinishing([] { OverlayStatusChanged::Send(OverlayStatus::Hidden); });
     RunInner(MakeCmd<UpdateUserInventoryCmd>(), [this] {
         AppModel::WriteUser().Billing().NotifyAboutChanges();
         Succeed();
