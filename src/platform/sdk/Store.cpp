@@ -98,6 +98,9 @@ StoreProduct Store::Describe(const std::string& productId) const {
 
 void Store::Charge(const std::string& productId) {
     auto pending = PendingPurchases();
+    // What is paid for but has not arrived is handed over again, and not sold a second time.
+    if (const auto paid = std::ranges::find(pending, productId, &StoreReceipt::ProductId); paid != pending.end())
+        return Deliver(*paid);
     pending.push_back({RandomHex(12), productId});
     try {
         SaveServiceState(PendingFile, pending);
