@@ -75,12 +75,14 @@ public:
     const RhythmGameLevelInfo& Level() const { return _level; }
     /// One step of the history.
     void SetLevel(RhythmGameLevelInfo level);
+    /// A step too, so that unsaved work can be had back; but undoing it forgets the file, which is not that work's.
+    void SetLevelFromFile(RhythmGameLevelInfo level, std::filesystem::path file);
     void SetLevelAndClearUndo(RhythmGameLevelInfo level);
 
     bool CanUndo() const { return !_undoStack.IsEmpty(); }
     bool CanRedo() const { return !_redoStack.IsEmpty(); }
-    void Undo() { StackExchange(_undoStack, _redoStack); }
-    void Redo() { StackExchange(_redoStack, _undoStack); }
+    void Undo();
+    void Redo();
 
     void RegisterChange() const { _onChange.OnNext({}); }
     const Observable<Unit>& OnChange() const { return _onChange; }
@@ -88,11 +90,12 @@ public:
     const Observable<float>& OnTrackPositionChange() const { return State.TrackPosition; }
 
 private:
-    void StackExchange(LevelStack& from, LevelStack& to);
+    bool StackExchange(LevelStack& from, LevelStack& to);
 
     RhythmGameLevelInfo _level;
     LevelStack _undoStack;
     LevelStack _redoStack;
+    int _stepsSinceFile = 0;
     Subject<Unit> _onChange;
 };
 

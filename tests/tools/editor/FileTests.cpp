@@ -26,6 +26,17 @@ TEST_F(EditorFiles, SavingNamesTheLevelCutsItToTheSongAndClearsTheHistory) {
     EXPECT_EQ(RhythmGameLevelInfo::Parse(ReadFile(File)), Data.Level());
 }
 
+TEST_F(EditorFiles, UndoingALoadCannotSaveTheOldLevelOverTheLoadedOne) {
+    LevelFiles::Save(Data, File);
+    LevelFiles::Load(Data, File);
+    Data.SetLevel(Data.Level());
+
+    Data.Undo();
+    EXPECT_EQ(Data.State.LevelFilePath, File);
+    Data.Undo();
+    EXPECT_TRUE(Data.State.LevelFilePath.empty());
+}
+
 TEST_F(EditorFiles, AFailureLosesNothing) {
     const RhythmGameLevelInfo before = Data.Level();
     const auto song = Data.State.Clip;
