@@ -11,9 +11,11 @@ exec 3>"$work/editor"
 device=$!
 exec 4>"$work/device"
 
+# The link runs in real time, which a stepped game would outrun: this gives the game on that pipe a frame at a time.
 await() {
     until grep -q "$1" "$log"; do
         kill -0 "$editor" "$device" 2>/dev/null && ! grep -q ^FAILED "$log" || fail "no \"$1\" in the log"
+        [[ -z ${2-} ]] || echo "run 0.02" >&"$2"
         sleep 0.1
     done
 }
@@ -43,17 +45,17 @@ await "Connect device to the editor first"
 cat >&4 <<STEPS
 include $playthroughs/skip-tutorials.steps
 debug ConnectToEditor
-wait-log Connected to server at 127.0.0.1
 STEPS
-await "Connected to server"
+await "Connected to server at 127.0.0.1" 4
+await "Client connected. Client count: 1" 3
 
 cat >&3 <<STEPS
-wait-log Client connected. Client count: 1
 tap Toolbar/Play
 expect-text Message Play in the editor disabled
 tap PlayOnDevice
-run 0.5
 STEPS
+await "Sending message"
+await "bank:Song_" 4
 exec 3>&-
 wait "$editor" || fail "the editor's run"
 

@@ -76,7 +76,8 @@ fs::path LevelFiles::GetExportLevelPath(const LoadSettings& settings, const std:
 void LevelFiles::Load(LevelEditorData& data, const fs::path& file) {
     // The next build would write over whatever was saved among its own files.
     const bool isBuilt = file.parent_path() == BuiltLevelsFolder();
-    data.SetLevelFromFile(ParseEditableLevel(ReadFile(file)), isBuilt ? GetLevelPath(data.LoadSettings, file.stem()) : file);
+    data.SetLevelFromFile(ParseEditableLevel(ReadFile(file)),
+                          isBuilt ? GetLevelPath(data.LoadSettings, file.stem()) : file);
     data.State.SavedLevel = data.Level();
     // Saving cuts a level to its song, so the last level's must not stay.
     data.State.Clip.reset();
