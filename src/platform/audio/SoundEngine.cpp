@@ -220,4 +220,13 @@ void SoundEngine::Update() {
     _instances.remove_if(std::mem_fn(&SoundInstance::IsOver));
 }
 
+void SoundEngine::DecodeAhead() {
+    // One chunk a frame keeps every stream ahead, where a song and its crowd would otherwise all decode in the same
+    // one.
+    for (SoundInstance& instance : _instances) {
+        if (instance.DecodeAhead())
+            break;
+    }
+}
+
 } // namespace backline

@@ -2,6 +2,7 @@
 
 #include "platform/audio/SoundInstance.h"
 #include "platform/base/Enum.h"
+#include "platform/reactive/Scheduler.h"
 
 #include <filesystem>
 
@@ -66,6 +67,7 @@ private:
     void Start(const Bank& bank, const SoundEvent& event, MusicCallback callback, const Media& external);
     bool IsChosen(const SoundLayer& layer) const;
     bool IsMuted(const SoundEvent& event) const;
+    void DecodeAhead();
 
     std::shared_ptr<AudioDevice> _device = AudioDevice::Acquire();
     std::vector<std::filesystem::path> _basePaths;
@@ -77,6 +79,7 @@ private:
     SoundParameters _parameters;
     /// A list, because a callback may post while it is walked.
     std::list<SoundInstance> _instances;
+    Subscription _decoding = Scheduler::EveryFrame(FramePhase::Idle, [this] { DecodeAhead(); });
 };
 
 } // namespace backline

@@ -119,6 +119,10 @@ void SoundInstance::Follow(float deltaTime) {
     }
 }
 
+bool SoundInstance::DecodeAhead() {
+    return _isRunning && std::ranges::any_of(_layers, [](Layer& layer) { return layer.Stream.DecodeAhead(); });
+}
+
 void SoundInstance::CueStreams(double seconds) {
     for (Layer& layer : _layers)
         layer.Stream.Cue(seconds);

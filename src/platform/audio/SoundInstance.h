@@ -38,6 +38,8 @@ public:
     void Prepare(float deltaTime, const SoundParameters& parameters);
     /// After it: keeps the streams fed, and makes the callbacks that have come due.
     void Follow(float deltaTime);
+    /// Decodes one chunk of one layer; false when all are far enough ahead.
+    bool DecodeAhead();
 
 private:
     enum class State { Playing, Pausing, Stopping };

@@ -7,10 +7,10 @@
 namespace backline {
 namespace {
 
-constexpr std::size_t ChunkSamples = 4096;
+constexpr std::size_t ChunkSamples = 9216;
 // About 0.75 s, enough to ride out a stalled frame, and 2.2 s, enough for a scene to load.
-constexpr int FewestChunks = 16;
-constexpr int MostChunks = 48;
+constexpr int FewestChunks = 8;
+constexpr int MostChunks = 22;
 
 } // namespace
 
@@ -31,10 +31,15 @@ void SoundStream::Cue(double seconds) {
 
 void SoundStream::Refill() {
     _firstQueuedFrame += _source.DropPlayed();
-    // Beyond the minimum it gains one chunk a frame, so that no frame decodes much.
-    const int wanted = std::clamp(_source.QueuedBuffers() + 1, FewestChunks, MostChunks);
-    while (!_isDecoded && _source.QueuedBuffers() < wanted)
+    while (!_isDecoded && _source.QueuedBuffers() < FewestChunks)
         QueueChunk();
+}
+
+bool SoundStream::DecodeAhead() {
+    if (_isDecoded || _source.QueuedBuffers() >= MostChunks)
+        return false;
+    QueueChunk();
+    return true;
 }
 
 void SoundStream::QueueChunk() {

@@ -17,8 +17,10 @@ public:
 
     /// Stops, and gets ready to play from there.
     void Cue(double seconds);
-    /// Call it every frame.
+    /// Call it every frame: it decodes only what the stream cannot do without.
     void Refill();
+    /// Decodes one more chunk; false when the stream is far enough ahead.
+    bool DecodeAhead();
 
 private:
     void QueueChunk();

@@ -36,7 +36,7 @@ struct Schedule {
     bool ShutDown = false;
 
     std::vector<std::shared_ptr<Alarm>> Alarms;
-    std::array<Event<>, static_cast<std::size_t>(FramePhase::Layout) + 1> Phases;
+    std::array<Event<>, static_cast<std::size_t>(FramePhase::Idle) + 1> Phases;
 };
 
 struct Pending {

@@ -7,8 +7,9 @@
 namespace backline {
 
 /// The points of a frame at which systems and streams can run, in order. `Update` and `LateUpdate` come after the
-/// components' callbacks of the same name.
-enum class FramePhase { Input, Dispatch, Update, Animation, LateUpdate, Refresh, Layout };
+/// components' callbacks of the same name; `Idle` after the drawing, for work that must not stand between a finger and
+/// its picture.
+enum class FramePhase { Input, Dispatch, Update, Animation, LateUpdate, Refresh, Layout, Idle };
 
 /// Runs callbacks later, on the main thread, by the game's clock. An exception from one is logged and stops only it.
 /// Everything but `Post` and `IsMainThread` is for the main thread.

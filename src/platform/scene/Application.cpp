@@ -41,6 +41,7 @@ void RunFrame(double seconds, const std::function<void()>& draw) {
     Scheduler::RunPhase(FramePhase::Layout);
     if (draw)
         draw();
+    Scheduler::RunPhase(FramePhase::Idle);
     world.DeleteDoomed();
 }
 
