@@ -12,9 +12,12 @@ device=$!
 exec 4>"$work/device"
 
 # The link runs in real time, which a stepped game would outrun: this gives the game on that pipe a frame at a time.
+# A link that never forms (another program holding the port, say) fails after five minutes rather than hanging.
 await() {
+    local deadline=$((SECONDS + 300))
     until grep -q "$1" "$log"; do
-        kill -0 "$editor" "$device" 2>/dev/null && ! grep -q ^FAILED "$log" || fail "no \"$1\" in the log"
+        kill -0 "$editor" "$device" 2>/dev/null && ! grep -q ^FAILED "$log" && ((SECONDS < deadline)) ||
+            fail "no \"$1\" in the log"
         [[ -z ${2-} ]] || echo "run 0.02" >&"$2"
         sleep 0.1
     done
