@@ -14,6 +14,13 @@ debug EndWith_3_Stars"
 
 play <<<"include $playthroughs/start.steps
 wait TapLesson/RightCue"
+play <<<"wait TapLesson/RightCue
+key K
+wait TapLesson/LeftCue
+key D
+wait TapLesson/RightCue
+key K
+wait Gestures/Flick"
 play <<<"include $playthroughs/flashback.steps
 perform for 1"
 play <<<"wait TapLesson/RightCue
