@@ -64,6 +64,30 @@ TEST(Scene, AFrameRunsInItsOrder) {
                                    "refresh", "layout", "disable", "draw", "destroy"));
 }
 
+TEST(Scene, WhatAFrameMakesStartsAndRefreshesBeforeItIsDrawn) {
+    Lifetime phases;
+    const auto make = [](const char* label) {
+        Prefab::Parse(fmt::format(R"(<Object><Diarist Label="{}:"/></Object>)", label))->Instantiate();
+    };
+    bool opened = false;
+    phases += Scheduler::EveryFrame(FramePhase::Update, [&] {
+        if (!std::exchange(opened, true))
+            make("screen");
+    });
+    int refreshes = 0;
+    phases += Scheduler::EveryFrame(FramePhase::Refresh, [&] {
+        diary.push_back("refresh");
+        if (++refreshes == 1)
+            make("item");
+    });
+    phases += Scheduler::EveryFrame(FramePhase::Idle, [] { diary.push_back("idle"); });
+
+    Application::RunFrame(0.01, [] { diary.push_back("draw"); });
+
+    EXPECT_THAT(diary, ElementsAre("screen:create", "screen:enable", "screen:start", "refresh", "item:create",
+                                   "item:enable", "item:start", "refresh", "draw", "idle"));
+}
+
 TEST(Scene, HooksWaitForTheFirstActivation) {
     Object& root = Prefab::Parse(R"(<Object active="false"><Object><Diarist/></Object></Object>)")->Instantiate();
     StepFrames();
