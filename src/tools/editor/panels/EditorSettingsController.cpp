@@ -23,7 +23,11 @@ class EditorSettingsController : public EditorPanel {
     void Wire() override {
         UserSettings& settings = _data->UserSettings;
         WireInteger(*_scrollSpeed, 1, UserSettings::MostScrollSpeed, [&](int speed) { settings.ScrollSpeed = speed; });
-        Follow(_rowHeight.Slider->OnValueChanged, _data->DisplaySettings.RowHeight);
+        // More rows in view are shorter ones, so the slider runs against the row height.
+        Own(_rowHeight.Slider->OnValueChanged.Subscribe([this](float value) {
+            _data->DisplaySettings.RowHeight = Mirrored(value);
+            _data->RegisterChange();
+        }));
         Follow(_musicVolume.Slider->OnValueChanged, settings.MusicVolume);
         Follow(_fretVolume.Slider->OnValueChanged, settings.FretVolume);
         Follow(_playFretSounds->OnValueChanged, settings.PlayFretSounds);
@@ -37,11 +41,14 @@ class EditorSettingsController : public EditorPanel {
         }));
     }
 
+    /// A row height to the slider's value and back.
+    float Mirrored(float value) const { return _rowHeight.Slider->MinValue() + _rowHeight.Slider->MaxValue() - value; }
+
     void Redraw() override {
         const UserSettings& settings = _data->UserSettings;
         const float rowHeight = _data->DisplaySettings.RowHeight;
         _scrollSpeed->SetValueWithoutNotify(std::to_string(settings.ScrollSpeed));
-        _rowHeight.Show(rowHeight, 6000 / rowHeight);
+        _rowHeight.Show(Mirrored(rowHeight), 6000 / rowHeight);
         _musicVolume.Show(settings.MusicVolume, settings.MusicVolume * 100);
         _fretVolume.Show(settings.FretVolume, settings.FretVolume * 100);
         _playFretSounds->SetIsOnWithoutNotify(settings.PlayFretSounds);
