@@ -1,5 +1,5 @@
+#include "platform/base/Exception.h"
 #include "platform/net/Messages.h"
-
 #include "support/LogCapture.h"
 
 #include <gmock/gmock.h>
@@ -67,6 +67,14 @@ TEST_F(MessageLink, FramesWithABigEndianLengthAndDropsAPeerThatAnnouncesTooMuch)
     EXPECT_EQ(send(peer, "\xff\xff\xff\xff", 4, 0), 4);
     EXPECT_TRUE(TickUntil([&] { return Connections.empty(); }));
     close(peer);
+}
+
+TEST_F(MessageLink, APortThatIsTakenIsRefusedWithItsReason) {
+    MessageServer second{Limit};
+    EXPECT_THAT([&] { second.Start("127.0.0.1", Server.Port()); },
+                testing::ThrowsMessage<Exception>(testing::HasSubstr(fmt::format(":{}: ", Server.Port()))));
+    Client.Connect("127.0.0.1", Server.Port());
+    EXPECT_TRUE(TickUntil([&] { return Connections.size() == 1; }));
 }
 
 } // namespace
