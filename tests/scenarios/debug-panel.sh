@@ -67,3 +67,15 @@ status=0
 "$programs/playtest" --data-dir "$data" - <<<"debug SimulateCrash" >"$log" 2>&1 || status=$?
 # A sanitizer catches the signal and reports it.
 [[ $status == 139 ]] || grep -q SEGV "$log" || fail "SimulateCrash ended with $status"
+
+# A download of the static data that fails says so, and never that it was done.
+data=$work/offline-data
+play --scene Hub <<SCRIPT
+include $playthroughs/skip-tutorials.steps
+network down
+allow-error The network is down|The static data was not downloaded
+debug DownloadStaticData
+wait-log The static data was not downloaded
+run 1
+SCRIPT
+! grep -q "Static data downloaded" "$log" || fail "a failed download was logged as done"
