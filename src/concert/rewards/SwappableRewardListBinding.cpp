@@ -8,7 +8,8 @@
 namespace backline {
 
 /// Reveals a list of `DuplicateRewardViewModel` one by one, a performer after an introduction of their own. It begins
-/// when the list is bound, so its object should become active only once the list is filled.
+/// when the list is bound, so its object should become active only once the list is filled; an empty list is complete
+/// at once.
 class SwappableRewardListBinding : public ListBinding {
     BACKLINE_TYPE(ListBinding);
 
@@ -19,16 +20,20 @@ public:
     std::string ListShowCompleteActionPah;
 
     void Bind(BindingSet& set) override {
-        ListBinding::Bind(set);
+        // First, so that a list which is complete when it is bound can say so.
         if (!ListShowCompleteActionPah.empty())
             set.Command(Wrap(ListShowCompleteActionPah), _listCompleteEvent);
+        ListBinding::Bind(set);
     }
 
 private:
     void OnItemsChanged() override {
         ListBinding::OnItemsChanged();
         _sequence.Clear();
-        Reveal(0);
+        if (Items().IsBound() && Items().Count() == 0)
+            _listCompleteEvent.Invoke();
+        else
+            Reveal(0);
     }
 
     void Reveal(int index) {

@@ -55,6 +55,12 @@ TEST(ListBinding, AnElementShowsOnceTheListIsLongEnough) {
     }
 }
 
+TEST(ListBinding, AnEmptyRevealListIsCompleteAtOnce) {
+    const BoundScreen screen(List("SwappableRewardListBinding", "ListShowCompleteActionPah='Report'"));
+    StepFrames();
+    EXPECT_EQ(screen.Model->Reports, 1);
+}
+
 TEST(ListView, FollowsEveryChangeAtOnceAndAlwaysAppends) {
     const BoundScreen screen(R"(<ListView><ItemTemplate>
                                   <Object><SampleItemView/><Text/><TextBinding Path="Option"/></Object>

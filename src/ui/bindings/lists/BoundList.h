@@ -18,6 +18,7 @@ public:
         return true;
     }
 
+    bool IsBound() const { return _list != nullptr; }
     ViewModelSpan Items() const { return _list ? _list->Items() : ViewModelSpan(); }
     int Count() const { return _list ? _list->Count() : 0; }
     /// Null outside the list.
