@@ -2,6 +2,7 @@
 
 #include "platform/base/Files.h"
 #include "platform/base/Global.h"
+#include "platform/base/Log.h"
 #include "platform/base/Strings.h"
 #include "platform/sdk/Journal.h"
 #include "platform/sdk/ServiceFiles.h"
@@ -15,6 +16,16 @@ namespace backline::sdk {
 namespace {
 
 constexpr std::string_view IdFile = "device-id";
+constexpr Logger Log{"Device"};
+
+/// Web pages, mail and the stores. A link may come from a text table, and any other kind could start a program.
+bool IsOpenable(std::string_view url) {
+    const auto colon = url.find(':');
+    if (colon == std::string_view::npos)
+        return false;
+    const std::string scheme = ToLower(url.substr(0, colon));
+    return scheme == "http" || scheme == "https" || scheme == "mailto" || scheme == "market" || scheme == "itms-apps";
+}
 
 constexpr std::pair<std::string_view, std::string_view> Languages[] = {
     {"de", "German"}, {"en", "English"},    {"es", "Spanish"}, {"fr", "French"},
@@ -78,6 +89,8 @@ Vibrator& Vibrator::Instance() {
 }
 
 void OpenUrl(std::string_view url) {
+    if (!IsOpenable(url))
+        return Log.Error("Not a web, mail or store address, so it is not opened: {}", url);
     Journal("links").Write("open", {{"url", std::string(url)}});
     const std::string withoutQuery(url.substr(0, url.find('?')));
     StandInSheets::Instance().Ask({.Kind = SheetKind::Link, .Subject = withoutQuery, .Outcomes = {"Close"}}, {});

@@ -50,7 +50,8 @@ struct Vibrator {
     std::optional<Pulse> Playing;
 };
 
-/// Shows the address on a stand-in sheet, in place of a browser or a mail program.
+/// Shows a web, mail or store address on a stand-in sheet, in place of a browser or a mail program; any other is
+/// logged and left.
 void OpenUrl(std::string_view url);
 
 } // namespace backline::sdk
