@@ -2,6 +2,8 @@
 #include "model/data/StaticData.h"
 #include "model/user/AppModel.h"
 #include "platform/audio/AudioDevice.h"
+#include "platform/audio/ClipPlayer.h"
+#include "platform/base/Files.h"
 #include "platform/reactive/MessageBroker.h"
 #include "platform/scene/Prefab.h"
 #include "platform/scene/Resources.h"
@@ -90,6 +92,63 @@ TEST_F(AudioProducer, ASongStartedAtAnOffsetKeepsStepWithTheClock) {
     Producer.SeekSong(Song, 17.9f, 0);
     StepSeconds(0.4);
     EXPECT_THAT(Heard, ElementsAre("bar", "18000", "singing"));
+}
+
+TEST_F(AudioProducer, EachBeatOfASongIsReportedAsItIsHeardAfterASeekAndAPause) {
+    ASSERT_EQ(Load(Song), "ok");
+    const Clip song = Clip::Load(DataDirectory() / "song_9.pck");
+    constexpr int Rate = AudioDevice::LoopbackRate;
+    ASSERT_EQ(song.SampleRate, Rate);
+    std::vector<float> heard;
+    AudioDevice::Acquire()->Listener = [&](std::span<const float> samples) {
+        for (std::size_t i = 0; i < samples.size(); i += 2)
+            heard.push_back(samples[i]);
+    };
+    std::vector<std::pair<int, std::size_t>> beats; ///< The song's millisecond, and the sample then being heard.
+    const Subscription reported = MessageBroker::Receive<MusicEventMessage>().Subscribe([&](const auto& message) {
+        if (message.Type == MusicEventType::Beat)
+            beats.emplace_back(message.CurrentPosition, heard.size());
+    });
+    const auto run = [](int milliseconds) {
+        for (int i = 0; i < milliseconds; ++i)
+            Application::RunFrame(0.001);
+    };
+
+    // Across the change of tempo at 12 s.
+    Producer.PlaySong(Song, 10.3f, 0);
+    run(1200);
+    Producer.PauseSong(Song, 0);
+    run(400);
+    Producer.ResumeSong(Song, 0);
+    run(1800);
+    AudioDevice::Acquire()->Listener = {};
+
+    // Where in the song the sound around each report comes from: the best match within 20 ms of its beat.
+    constexpr int Window = Rate / 50;
+    constexpr int Reach = Rate / 50;
+    ASSERT_THAT(beats, testing::SizeIs(7)) << "one report for each beat, none twice";
+    for (const auto& [milliseconds, at] : beats) {
+        ASSERT_GE(at, static_cast<std::size_t>(Window));
+        ASSERT_LE(at + Window, heard.size());
+        const auto beat = static_cast<std::ptrdiff_t>(milliseconds) * Rate / 1000;
+        const auto match = [&](std::ptrdiff_t shift) {
+            double product = 0;
+            double energy = 0;
+            for (std::ptrdiff_t i = -Window; i < Window; ++i) {
+                const float source = song.Samples[(beat + shift + i) * 2];
+                product += source * heard[at + i];
+                energy += source * source;
+            }
+            return product / std::sqrt(energy + 1e-9);
+        };
+        std::ptrdiff_t best = -Reach;
+        double bestMatch = match(best);
+        for (std::ptrdiff_t shift = 1 - Reach; shift <= Reach; ++shift) {
+            if (const double score = match(shift); score > bestMatch)
+                std::tie(best, bestMatch) = std::pair(shift, score);
+        }
+        EXPECT_LE(std::abs(best) * 1000.0 / Rate, 5) << "the beat at " << milliseconds << " ms";
+    }
 }
 
 TEST_F(AudioProducer, APauseInTheFrameOfTheStartHolds) {
