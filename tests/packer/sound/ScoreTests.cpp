@@ -100,6 +100,13 @@ TEST(Chart, TheCheckRefusesWhatCannotBeHeardOrPlayed) {
     EXPECT_ANY_THROW(CheckChart(score, {{4, 0}}));
 }
 
+TEST(Song, OneThatCannotBeAsLoudAsItsScoreAsksFailsTheBuild) {
+    std::string loud(Tune);
+    loud.replace(0, loud.find('\n'), "song 7 level=-1");
+    EXPECT_THAT([&] { PackSong(Parse(loud)); },
+                testing::ThrowsMessage<std::exception>(testing::HasSubstr("LUFS with its LowLead, not -1")));
+}
+
 TEST(Song, ItsBeatsAndItsLevelsNotesLieOnItsSoundThroughATempoChange) {
     const Score score = Parse(Tune);
     const SoundPackage package = PackSong(score).Song;
