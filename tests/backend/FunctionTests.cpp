@@ -160,6 +160,32 @@ TEST_F(Functions, ARefusedSaleIsUndoneButARefusedPieceStaysUntilTheNextLoad) {
     EXPECT_EQ(Possessions()["pieces of 1"], 0);
 }
 
+TEST_F(Functions, APaymentThatTheServerRefusesIsShownAndChangesNothingThere) {
+    ASSERT_EQ(ReportsOf<StartBattleOfTheBandsPerformanceCmd>(1), Succeeded);
+    // Another device spends the gems that this one still sees.
+    while (OtherDevice().Function("ResumePerformance", R"({"id":1})").Code == 200) {
+    }
+    const auto server = [] {
+        const WireClient other = OtherDevice();
+        return ToJson(other.Call(PlayFabClientAPI::GetUserInventory)) +
+               ToJson(other.Call(PlayFabClientAPI::GetUserReadOnlyData));
+    };
+    const std::string before = server();
+    const int gems = Possessions()["gems"];
+
+    EXPECT_EQ(ReportsOf<ResumePerformanceCmd>(1), FailedWith("1101"));
+    // Its gems stay spent here until the next load.
+    EXPECT_EQ(Possessions()["gems"], gems - 5);
+    EXPECT_EQ(ReportsOf<UpgradeSongLibraryCmd>(), FailedWith("1101"));
+    EXPECT_EQ(ReportsOf<SubmitBattleOfTheBandsResultCmd>(99, 10), FailedWith("1100"));
+    // This refusal brings the balances up to date.
+    EXPECT_EQ(ReportsOf<StartBattleOfTheBandsPerformanceCmd>(1), FailedWith("1016"));
+    Settle();
+    EXPECT_EQ(server(), before);
+    EXPECT_EQ(Possessions()["gems"], 0);
+    EXPECT_THAT(Screens.Errors, ElementsAre(TextOf(FunctionCode::CannotPay), TextOf(FunctionCode::InvalidInput)));
+}
+
 TEST_F(Functions, AnEditShowsAtOnceAndALostCallUndoesItExactly) {
     ReportsOf<SubmitPerformanceResultCmd>(1, FiveStars);
     StopServer();
