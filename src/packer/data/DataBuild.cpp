@@ -8,7 +8,23 @@ namespace backline::data {
 
 DataBuild::DataBuild(const std::filesystem::path& packed)
     : _levels(packed / "bundles/levels"),
-      _texts(FromJson<StringMap>(ReadFile(packed / "resources/Loc/english_builtin.json"))) {}
+      _texts(FromJson<StringMap>(ReadFile(packed / "resources/Loc/english_builtin.json"))) {
+    constexpr std::string_view Suffix = "_builtin";
+    for (const auto& file : ListFiles(packed / "resources/Loc", ".json")) {
+        const std::string name = file.stem().string();
+        if (name.ends_with(Suffix))
+            _textsByLanguage[name.substr(0, name.size() - Suffix.size())] = FromJson<StringMap>(ReadFile(file));
+    }
+}
+
+std::map<std::string, std::string> DataBuild::EveryText(const std::string& key) const {
+    std::map<std::string, std::string> texts;
+    for (const auto& [language, table] : _textsByLanguage) {
+        if (const auto text = table.find(key); text != table.end())
+            texts.emplace(language, text->second);
+    }
+    return texts;
+}
 
 void DataBuild::Define(const Entry& entry, std::string_view kind, std::string_view id) {
     entry.Check(_defined.emplace(kind, id).second, fmt::format("there is already a {} '{}'", kind, id));

@@ -29,6 +29,8 @@ public:
     /// Returns the key, and fails when it has no English text.
     std::string TextKey(const Entry& entry, std::string key) const;
     const std::string& EnglishText(const std::string& key) const { return _texts.at(key); }
+    /// The key's text in every language, English among them, by the name of the language.
+    std::map<std::string, std::string> EveryText(const std::string& key) const;
     const std::filesystem::path& Levels() const { return _levels; }
 
     CatalogItem& AddItem(const Entry& entry, const std::string& itemId, const std::string& itemClass);
@@ -43,6 +45,7 @@ private:
 
     std::filesystem::path _levels;
     StringMap _texts;
+    std::map<std::string, StringMap> _textsByLanguage;
     std::set<Name> _defined;
     /// With the place that first named each.
     std::map<Name, std::string> _referred;

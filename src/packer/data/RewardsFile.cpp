@@ -2,6 +2,8 @@
 #include "model/rules/KnownIds.h"
 #include "packer/data/DataBuild.h"
 
+#include <cctype>
+
 namespace backline::data {
 
 namespace {
@@ -41,12 +43,37 @@ void ReadDropTable(DataBuild& build, const Entry& entry) {
     entry.Check(total == 100, fmt::format("the rows add up to {} percent", total));
 }
 
-void CheckStatesOdds(const Entry& entry, std::string_view text, const std::vector<DropRow>& table) {
-    for (const DropRow& row : table) {
-        const auto odds = fmt::format(" {}%", row.Percent);
-        const auto place = text.find(odds);
-        entry.Check(place != std::string_view::npos, fmt::format("the info text does not state the odds of{}", odds));
-        text.remove_prefix(place + odds.size());
+/// Where the figure stands alone before a percent sign, as "15%", "15 %" or "%15", or npos.
+std::size_t FindPercentage(std::string_view text, int percent, std::size_t from) {
+    const std::string figure = std::to_string(percent);
+    const auto isDigit = [&](std::size_t at) {
+        return at < text.size() && std::isdigit(static_cast<unsigned char>(text[at]));
+    };
+    for (auto place = text.find(figure, from); place != std::string_view::npos; place = text.find(figure, place + 1)) {
+        const std::size_t end = place + figure.size();
+        if ((place > 0 && isDigit(place - 1)) || isDigit(end))
+            continue;
+        std::string_view after = text.substr(end);
+        for (const std::string_view space : {" ", "\u00A0", "\u202F"}) {
+            if (after.starts_with(space))
+                after.remove_prefix(space.size());
+        }
+        if (after.starts_with('%') || (place > 0 && text[place - 1] == '%'))
+            return end;
+    }
+    return std::string_view::npos;
+}
+
+/// Each language's text states the table's percentages, in the table's order.
+void CheckStatesOdds(const DataBuild& build, const Entry& entry, const std::string& key,
+                     const std::vector<DropRow>& table) {
+    for (const auto& [language, text] : build.EveryText(key)) {
+        std::size_t place = 0;
+        for (const DropRow& row : table) {
+            place = FindPercentage(text, row.Percent, place);
+            entry.Check(place != std::string::npos,
+                        fmt::format("the {} info text does not state the odds of {}%", language, row.Percent));
+        }
     }
 }
 
@@ -90,7 +117,7 @@ void ReadGacha(DataBuild& build, const Entry& entry, int priority) {
 
     const auto table = build.Data.DropTables.find(entry.Get("table"));
     entry.Check(table != build.Data.DropTables.end(), fmt::format("unknown drop table '{}'", entry.Get("table")));
-    CheckStatesOdds(entry, build.EnglishText(category.InfoLocId), table->second);
+    CheckStatesOdds(build, entry, category.InfoLocId, table->second);
 
     const auto containerId = build.AddContainer(entry, "gacha_" + name, {.ResultTableContents = {table->first}});
     for (const Entry& draw : entry.Children("Draw"))

@@ -53,6 +53,23 @@ TEST(DataBuild, ASlipFailsTheBuildWithItsFileAndLine) {
                     testing::MatchesRegex(fmt::format("content/data/{}.xml:[0-9]+: .*{}.*", slip.File, slip.Fault)));
 }
 
+TEST(DataBuild, ATranslationOfTheOddsMustStateTheServersFigures) {
+    const TemporaryDirectory packed;
+    fs::create_directory_symlink(ContentDirectory() / "bundles", packed.Path() / "bundles");
+    fs::create_directories(packed.Path() / "resources");
+    fs::copy(ContentDirectory() / "resources/Loc", packed.Path() / "resources/Loc");
+    const auto french = packed.Path() / "resources/Loc/french_builtin.json";
+    WriteFile(french, ReplaceAll(ReadFile(french), "Épique 15", "Épique 25"), Durability::Rebuildable);
+
+    std::string fault = "no fault";
+    try {
+        BuildGameData(CONTENT_SOURCES, packed.Path());
+    } catch (const Exception& exception) {
+        fault = exception.Message();
+    }
+    EXPECT_THAT(fault, testing::MatchesRegex(".*Rewards.xml:[0-9]+: .*french info text .* odds of 15%.*"));
+}
+
 TEST(DataBuild, TheStarsOfAShortenedSongAskOnlyForItsShareOfTheChart) {
     const auto data = BuildGameData(CONTENT_SOURCES, ContentDirectory()).Data.Static;
     const float share =
