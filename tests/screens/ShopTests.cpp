@@ -99,12 +99,17 @@ TEST_F(ShopScreens, ADrawOnSaleNeedsOnlyItsReducedCostAndItsPercentageIsTruncate
     button->Set(offer);
     EXPECT_EQ(button->GetSalePercentage(), 19);
 
+    const auto opensTheDraw = [&](const PurchaseButtonViewModel::Data& choice) {
+        const std::size_t before = Screens.PopupStates.size();
+        store->OnPurchaseButtonClicked(choice);
+        return Screens.PopupStates.size() > before;
+    };
+    // A reduced cost of 0 is a free draw.
+    EXPECT_TRUE(opensTheDraw({.Cost = 10, .ReducedCost = 0}));
     AppModel::WriteUser().Inventory().AddGachaTicket({"ticket_open_mic", 7});
-    store->OnPurchaseButtonClicked(offer);
-    EXPECT_THAT(Screens.PopupStates, IsEmpty());
+    EXPECT_FALSE(opensTheDraw(offer));
     AppModel::WriteUser().Inventory().AddGachaTicket({"ticket_open_mic", 1});
-    store->OnPurchaseButtonClicked(offer);
-    EXPECT_THAT(Screens.PopupStates, SizeIs(1));
+    EXPECT_TRUE(opensTheDraw(offer));
 }
 
 TEST_F(ShopScreens, ADrawThatTheServerRefusesClosesItsPopupAndRevealsNothing) {

@@ -127,6 +127,20 @@ TEST_F(Function, TutorialAndOneTimeDrawsServeOnce) {
     ExpectRefusal(NotNow, "OpenGachas", R"({"GachaId":3,"CategoryId":2})");
 }
 
+TEST_F(Function, ADrawOnSaleTakesItsReducedCostAndNoneWhenThatIsZero) {
+    auto& draw = *std::ranges::find(Data.Static.GachaSettings, 4, &GachaSetting::Id);
+    Give(std::vector<std::string>(3, "ticket_headliner"));
+    Succeed("OpenGachas", GachaInput{4, 2});
+    EXPECT_EQ(Count("ticket_headliner"), 0);
+
+    draw.ReducedTicketCost = 0;
+    Restart();
+    Succeed("OpenGachas", GachaInput{4, 2});
+    Give({"ticket_headliner"});
+    Succeed("OpenGachas", GachaInput{4, 2});
+    EXPECT_EQ(Count("ticket_headliner"), 1);
+}
+
 TEST_F(Function, PiecesFollowTheStarsAndASpareOneBecomesCoins) {
     EarnStars(1, 5);
     Succeed("AddStarCollectablePiece", StarPieceInput{1});
