@@ -227,12 +227,14 @@ TEST_F(Battle, TheFirstLoginAfterTheEventPaysItsTierOnce) {
     EXPECT_EQ(Submit(9000).LeaderboardScore, 9000);
     Client.Login("first-device");
     EXPECT_EQ(Count("ticket_headliner"), 2);
+    EXPECT_EQ(ReadOnly("BattlePrizesPaid"), R"(["battle_tier_1"])");
 
     Clock::Skip(std::chrono::weeks(1));
     Client.Login("first-device");
     Client.Login("first-device");
     EXPECT_EQ(Count("ticket_headliner"), 3);
     EXPECT_EQ(ReadOnly("BattleOfTheBandsProgress"), "{}");
+    EXPECT_EQ(ReadOnly("BattlePrizesPaid"), "[]");
 }
 
 TEST_F(Battle, OneIsRunningOnAnyDateUnderARevisionThatNoCacheHolds) {

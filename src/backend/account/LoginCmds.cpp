@@ -51,7 +51,7 @@ GetPlayerCombinedInfoRequestParams GetExtraDataParams() {
         .TitleDataKeys = {KnownIds::StaticDataManifest, AssetBundlesManager::GetAssetBundleTitleKey()},
         .UserReadOnlyDataKeys = {Key::PerformanceProgress, Key::SongLibraryLevel, Key::PerformerShards,
                                  Key::LastModificationTimeForEnergy, Key::LastDailyChestOpenedTime,
-                                 Key::BattleOfTheBandsProgress},
+                                 Key::BattleOfTheBandsProgress, Key::BattlePrizesPaid},
         .UserDataKeys = {Key::NotNewPlayer, Key::PlayerHasAgreedLicense, Key::PlayerHasReviewed, Key::FtueProgress,
                          Key::CompletedNarrativeIdList, Key::HighScore},
     };

@@ -67,6 +67,8 @@ void LoadProgress(const UserWriteGuard& user, const GetPlayerCombinedInfoResultP
     user.SagaMap().HighScore = Read<std::map<int, int>>(payload.UserData, Key::HighScore, "GetHighScore");
     user.BattleOfTheBands().BattleProgress = Read<BattleProgressById>(
         payload.UserReadOnlyData, Key::BattleOfTheBandsProgress, "GetBattleOfTheBandsProgress");
+    user.BattleOfTheBands().PrizesToAnnounce =
+        Read<std::vector<std::string>>(payload.UserReadOnlyData, Key::BattlePrizesPaid, "GetBattlePrizesPaid");
     user.Narrative().SaveCompletedNarrativeSegments(
         Read<std::set<int>>(payload.UserData, Key::CompletedNarrativeIdList, "GetCompletedNarrativeSegments"));
     user.Collectables().HandleLogin(payload.UserInventory);

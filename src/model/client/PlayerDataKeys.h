@@ -18,5 +18,7 @@ inline constexpr char PerformerShards[] = "PerformerShards";
 inline constexpr char LastModificationTimeForEnergy[] = "LastModificationTimeForEnergy";
 inline constexpr char LastDailyChestOpenedTime[] = "LastDailyChestOpenedTime";
 inline constexpr char BattleOfTheBandsProgress[] = "BattleOfTheBandsProgress";
+/// The containers of the battle prizes that the latest login paid.
+inline constexpr char BattlePrizesPaid[] = "BattlePrizesPaid";
 
 } // namespace backline::PlayerDataKey

@@ -21,6 +21,8 @@ public:
     std::optional<LeaderboardEntry> GetCachedPlayerScoreInfo(int battleId) const;
 
     BattleProgressById BattleProgress;
+    /// The containers of the prizes that the latest login paid, and that the hub has still to show.
+    std::vector<std::string> PrizesToAnnounce;
     /// By battle id.
     std::map<int, std::optional<LeaderboardEntry>> PlayerBattleScoreCache;
     /// By battle id, then by position.

@@ -19,6 +19,7 @@
 #include "model/user/Tutorial.h"
 #include "platform/base/Log.h"
 #include "platform/scene/Application.h"
+#include "screens/battles/BattlePrizes.h"
 #include "screens/collectables/CollectableViewModels.h"
 #include "screens/inventory/InventoryViewModel.h"
 #include "screens/shop/StarterPack.h"
@@ -114,6 +115,7 @@ void HubViewModel::Initialize(const UserReadGuard& user) {
     RunCmd<DownloadMissingAudioBundlesCmd>();
     CheckPerformerUpgradeTutorialReady(user);
     CheckClientVersion();
+    BattlePrizes::QueueAnnouncements(user);
 }
 
 void HubViewModel::Subscribe(const UserReadGuard& user) {

@@ -15,13 +15,13 @@ constexpr Logger Log{"StarterPack"};
 
 bool starterPackWasShown = false;
 
+} // namespace
+
 bool WouldInterrupt(const UserReadGuard& user) {
     return TutorialRules::IsUnderWay(user) || Resolve<ISceneFlow>().TransitInProgress() ||
            !Resolve<IForms>().AllFormsClosed() || !Resolve<IPopups>().AllPopupsClosed() ||
            !Resolve<IErrors>().AllErrorsClosed() || !Resolve<IMultiCharacterDialogs>().AllDialogsClosed();
 }
-
-} // namespace
 
 std::optional<PlayfabDeal> FindDeal(const BillingReadWrapper& billing) {
     for (const PlayfabDeal& deal : billing.Deals()) {

@@ -56,10 +56,13 @@ void CreateAccount(Call& call, const std::string& title, const Credential& crede
 
 void PayBattlePrizes(Call& call) {
     BattleEvents::CloseEnded(call.Data.Static, call.Caller, call.Now);
+    call.Caller.PaidPrizes.clear();
     for (const auto& prize : std::exchange(call.Caller.OwedPrizes, {})) {
         // A prize that an update has removed must not lock its winner out.
-        if (call.Data.FindItem(prize))
+        if (call.Data.FindItem(prize)) {
             call.Owned().Grant(prize);
+            call.Caller.PaidPrizes.push_back(prize);
+        }
     }
 }
 

@@ -23,6 +23,7 @@ StringMap Player::ReadOnlyData() const {
         {PlayerDataKey::LastModificationTimeForEnergy, std::to_string(EnergyTime)},
         {PlayerDataKey::LastDailyChestOpenedTime, std::to_string(DailyChestTime)},
         {PlayerDataKey::BattleOfTheBandsProgress, ToJson(battles)},
+        {PlayerDataKey::BattlePrizesPaid, ToJson(PaidPrizes)},
     };
 }
 

@@ -44,13 +44,15 @@ struct Player {
     std::map<int, BattleEntry> Battles;
     /// The containers won in events that have ended, until the next login pays them.
     std::vector<std::string> OwedPrizes;
+    /// What the latest login paid of them, for the game to announce.
+    std::vector<std::string> PaidPrizes;
     std::map<std::string, AdViews> AdViewsByPlacement;
 
     void MapJson(JsonMap& json) {
         json("id", Id)("title", Title)("data", Data);
         json("balances", Balances)("energyTime", EnergyTime)("inventory", Inventory)("library", SongLibraryLevel);
         json("progress", Progress)("dailyChestTime", DailyChestTime)("spentDraws", SpentDraws);
-        json("battles", Battles)("owedPrizes", OwedPrizes)("adViews", AdViewsByPlacement);
+        json("battles", Battles)("owedPrizes", OwedPrizes)("paidPrizes", PaidPrizes)("adViews", AdViewsByPlacement);
     }
 
     /// The keys that the client may only read, in the form that it reads them.
