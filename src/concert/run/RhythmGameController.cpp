@@ -16,6 +16,7 @@
 #include "model/user/AppModel.h"
 #include "model/user/SagaMapHelpers.h"
 #include "platform/base/Clock.h"
+#include "platform/base/Format.h"
 #include "platform/base/Log.h"
 #include "platform/base/ServiceContainer.h"
 #include "platform/canvas/controls/Slider.h"
@@ -123,7 +124,9 @@ void RhythmGameController::Initialize(RhythmGameStartInfo startInfo) {
                          HoldGestureInterval);
     _bandPower = GenresHelper::TotalBandPower(_startInfo.Performers, _performance.CrowdInfo);
     SongProgressSlider->SetInteractable(false);
-    _animatedScoreText.emplace(*ScoreText, ScoreTextSettings);
+    // Grouped like every other score in the game; a short text needs no allocation.
+    _animatedScoreText.emplace(*ScoreText, ScoreTextSettings,
+                               [this](int score) { ScoreText->SetValue(FormatValue(score, "N0")); });
     _starProgress->Initialize(_performance);
     _crowdMeter->Initialize(_performance.Difficulty, _performance.NoFailModeActive,
                             [self = Handle(*this)] { return self && self->OnFailTriggered(); });
