@@ -3,6 +3,7 @@
 #include "core/settings/Vivizevavo.h"
 #include "core/settings/VivizevavoPlayerPrefs.h"
 #include "platform/base/Files.h"
+#include "platform/base/Json.h"
 #include "platform/sdk/Device.h"
 #include "platform/sdk/Preferences.h"
 #include "support/LogCapture.h"
@@ -13,6 +14,11 @@ namespace backline {
 namespace {
 
 namespace Prefs = VivizevavoPlayerPrefs;
+using testing::Contains;
+using testing::Each;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
 
 std::filesystem::path StoreFile() {
     return DataDirectory() / "preferences.json";
@@ -46,6 +52,25 @@ TEST(ScrambledStore, ASetIsOnTheDiskAtOnceAndOnlyTypedReadsStoreTheirDefault) {
     EXPECT_EQ(Prefs::GetStringDecrypted("Number"), "-1");
     EXPECT_THROW(Prefs::GetLong("Language"), Exception);
     EXPECT_THROW(Prefs::GetBool("Language"), Exception);
+}
+
+TEST(ScrambledStore, AValueThatCannotBeUnscrambledReadsAsMissing) {
+    const LogCapture log;
+    const std::string garbled = "ZZ!ZZ";
+    WriteFile(StoreFile(), ToJson(std::map<std::string, std::string>{{Vivizevavo::Encrypt("Language"), garbled},
+                                                                     {Vivizevavo::Encrypt("Flag"), garbled},
+                                                                     {Vivizevavo::Encrypt("Number"), garbled}}));
+
+    EXPECT_FALSE(Prefs::HasKey("Language"));
+    EXPECT_EQ(Prefs::GetStringDecrypted("Language", "English"), "English");
+    EXPECT_EQ(Prefs::GetRawString("Language"), garbled);
+    EXPECT_TRUE(Prefs::GetBool("Flag", true));
+    EXPECT_EQ(Prefs::GetLong("Number", 7), 7);
+    EXPECT_EQ(sdk::Preferences(StoreFile()).Get(Vivizevavo::Encrypt("Number")), Vivizevavo::Encrypt("7"));
+
+    EXPECT_THAT(log.Warnings, Contains(HasSubstr("'Language'")));
+    EXPECT_THAT(log.Lines, Each(Not(HasSubstr(garbled))));
+    EXPECT_THAT(log.Errors, IsEmpty());
 }
 
 TEST(ScrambledStore, AnUnreadableFileIsSetAsideAndTheDeviceKeepsItsId) {

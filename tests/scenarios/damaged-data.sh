@@ -49,6 +49,15 @@ for file in $files; do
     done
 done
 
+echo "preferences whose values cannot be unscrambled"
+rm -rf "$data"
+cp -a "$work/sound" "$data"
+python3 -c 'import json, sys
+file = sys.argv[1]
+entries = json.load(open(file))
+json.dump({key: "!" + value[1:] for key, value in entries.items()}, open(file, "w"))' "$data/preferences.json"
+play <<<$'wait OpenSettingMenuPopup\nwait-gone Curtain\ndebug RhythmGamePerformanceId 1\ndebug GoToRhythmGame\nperform for 1'
+
 echo "a folder that cannot be made"
 data=$work/sound/server.db/data expect_refusal "Cannot open"
 

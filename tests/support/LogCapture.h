@@ -11,6 +11,8 @@ struct LogCapture {
     LogCapture() {
         Console::SetSink([this](LogLevel level, std::string_view line) {
             Lines.emplace_back(line);
+            if (level == LogLevel::Warn)
+                Warnings.emplace_back(line);
             if (level >= LogLevel::Error)
                 Errors.emplace_back(line);
         });
@@ -18,6 +20,7 @@ struct LogCapture {
     ~LogCapture() { Console::SetSink({}); }
 
     std::vector<std::string> Lines;
+    std::vector<std::string> Warnings;
     std::vector<std::string> Errors;
 };
 

@@ -2,9 +2,12 @@
 
 #include "core/settings/Vivizevavo.h"
 #include "platform/base/Exception.h"
+#include "platform/base/Log.h"
 #include "platform/base/Strings.h"
 #include "platform/reactive/Scheduler.h"
 #include "platform/sdk/Preferences.h"
+
+#include <optional>
 
 namespace backline::VivizevavoPlayerPrefs {
 namespace {
@@ -12,19 +15,34 @@ namespace {
 using Vivizevavo::Decrypt;
 using Vivizevavo::Encrypt;
 
+constexpr Logger Log{"VivizevavoPlayerPrefs"};
+
 sdk::Preferences& Store() {
     return sdk::Preferences::Instance();
+}
+
+/// A value that cannot be unscrambled, as a damaged file can leave one, reads as no entry, so that the reader's
+/// default applies and the game still starts. It stays in the store until it is set again.
+std::optional<std::string> Read(std::string_view key) {
+    const auto stored = Store().Get(Encrypt(key));
+    if (!stored)
+        return std::nullopt;
+    try {
+        return Decrypt(*stored);
+    } catch (const Exception&) {
+        Log.Warn("The setting '{}' cannot be unscrambled and is taken as missing", key);
+        return std::nullopt;
+    }
 }
 
 } // namespace
 
 bool HasKey(std::string_view key) {
-    return Store().HasKey(Encrypt(key));
+    return Read(key).has_value();
 }
 
 std::string GetStringDecrypted(std::string_view key, std::string_view defaultValue) {
-    const auto stored = Store().Get(Encrypt(key));
-    return stored ? Decrypt(*stored) : std::string(defaultValue);
+    return Read(key).value_or(std::string(defaultValue));
 }
 
 std::string GetRawString(std::string_view key) {

@@ -5,7 +5,8 @@
 #include <string_view>
 
 /// The game's local state: the device's preferences with keys and values scrambled. Every `Set` is on the disk when it
-/// returns. A stored value that is not what its reader expects throws Format. For the main thread.
+/// returns. A stored value that cannot be unscrambled is logged and read as missing; one that unscrambles to a text
+/// that is not what a typed read expects throws Format. For the main thread.
 namespace backline::VivizevavoPlayerPrefs {
 
 bool HasKey(std::string_view key);
