@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Each file of the data folder in turn is truncated, garbled or deleted. The game still starts as the same player and
 # can launch a concert; only a damaged database or device id stops it, with one line and the file left as it is.
+# A folder that cannot be made, is full or read-only, or is held by a second copy of the game, stops it with one line.
 source "$(dirname "$0")/common.bash"
 
 play --scene Hub <<STEPS
@@ -60,6 +61,25 @@ play <<<$'wait OpenSettingMenuPopup\nwait-gone Curtain\ndebug RhythmGamePerforma
 
 echo "a folder that cannot be made"
 data=$work/sound/server.db/data expect_refusal "Cannot open"
+
+# expect_refusal_after SETUP MESSAGE: as expect_refusal, in a mount namespace of the game's own that SETUP prepares.
+expect_refusal_after() {
+    local status=0
+    unshare --map-root-user --mount bash -c "$1"' && exec "$0" --data-dir "$1" - <<<"run 1"' \
+        "$programs/playtest" "$data" >"$log" 2>&1 || status=$?
+    [[ $status == 1 ]] && grep -q "$2" "$log" || fail "no refusal that says \"$2\""
+}
+
+if unshare --map-root-user --mount true 2>/dev/null; then
+    echo "a full folder"
+    expect_refusal_after 'mount -t tmpfs -o size=64k none "$1" && { head -c 1M /dev/zero >"$1/filler" || true; }' \
+        "No space left"
+    echo "a read-only folder"
+    expect_refusal_after 'mount --bind -o ro "$1" "$1"' "Read-only"
+    touch "$data/probe" && rm "$data/probe"
+else
+    echo "no mount namespace to be had: the full and the read-only folder are not tried"
+fi
 
 echo "a second copy"
 exec {claim}<"$data"
