@@ -1,5 +1,8 @@
 #include "platform/base/Clock.h"
+#include "platform/base/Global.h"
 #include "platform/canvas/Canvas.h"
+#include "platform/canvas/CanvasGroup.h"
+#include "platform/canvas/LayoutRect.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Painter.h"
 #include "platform/render/Sprite.h"
@@ -17,7 +20,42 @@ float Visibility(glm::vec3 outward) {
     return glm::smoothstep(0.0f, 0.3f, -glm::normalize(outward).z);
 }
 
+/// The panels of the interface that are shown over the globe now.
+struct GlobeCovers : std::vector<const LayoutRect*> {};
+
+float Area(const Rect& rect) {
+    const glm::vec2 size = glm::max(rect.Size(), glm::vec2(0));
+    return size.x * size.y;
+}
+
+/// How much of `rect`, from 0 to 1, lies under the panels over the globe.
+float Covered(const Rect& rect) {
+    const float area = Area(rect);
+    if (area <= 0)
+        return 0;
+    float covered = 0;
+    for (const LayoutRect* cover : Global<GlobeCovers>()) {
+        const Rect panel = cover->ScreenRect();
+        covered += Area({glm::max(rect.Min, panel.Min), glm::min(rect.Max, panel.Max)});
+    }
+    return glm::min(covered / area, 1.0f);
+}
+
 } // namespace
+
+/// Marks a panel of the interface that the globe's markers fade behind while it is shown.
+class CoversGlobeMarkers : public Component {
+    BACKLINE_TYPE(Component);
+
+    void OnEnable() override {
+        _rect = &Owner().Require<LayoutRect>();
+        Global<GlobeCovers>().push_back(_rect);
+    }
+    void OnDisable() override { std::erase(Global<GlobeCovers>(), _rect); }
+
+    const LayoutRect* _rect = nullptr;
+};
+BACKLINE_MEMBERS(CoversGlobeMarkers);
 
 /// Puts its object at a (latitude, longitude) of the globe that is its parent.
 class GlobeCoordinatesPositionBinding : public PropertyBinding<glm::vec2> {
@@ -41,11 +79,29 @@ class WorldMapNodeAligner : public Component {
         marker.SetOrientation(glm::quatLookAtLH(-glm::normalize(marker.Position()), glm::vec3(0, 1, 0)));
         marker.SetScale(glm::vec3(Visibility(marker.WorldPosition() - marker.Parent()->WorldPosition())));
         _upright->SetOrientation(glm::inverse(marker.WorldOrientation()));
+        if (_pin && _face && _label)
+            FadeUnderCovers();
+    }
+
+    /// A pin that has gone under a panel fades out, rather than peek out from behind its edge with half a name.
+    void FadeUnderCovers() const {
+        const Rect face = _face->ScreenRect();
+        const Rect label = _label->ScreenRect();
+        const float covered = Covered({glm::min(face.Min, label.Min), glm::max(face.Max, label.Max)});
+        const float shown = 1 - glm::smoothstep(0.1f, 0.3f, covered);
+        const float step = Clock::DeltaTime() / _fadeTime;
+        _pin->Alpha = glm::clamp(shown, _pin->Alpha - step, _pin->Alpha + step);
     }
 
     Handle<Object> _upright;
+    /// What fades, and the picture and name that tell how much of it is covered; its pointer may well be.
+    Handle<CanvasGroup> _pin;
+    Handle<LayoutRect> _face;
+    Handle<LayoutRect> _label;
+    /// Seconds from shown to gone.
+    float _fadeTime = 0.2f;
 };
-BACKLINE_MEMBERS(WorldMapNodeAligner, _upright);
+BACKLINE_MEMBERS(WorldMapNodeAligner, _upright, _pin, _face, _label, _fadeTime);
 
 /// Dots that travel over the globe from each child of its object to the next.
 class TourRoute : public Renderer {
