@@ -11,24 +11,21 @@ run 0.5"
 }
 finish_concert="perform for 1
 debug EndWith_3_Stars"
+# The flashback's tap lesson, cue by cue.
+tap_lesson="wait TapLesson/RightCue
+key K
+wait TapLesson/LeftCue
+key D
+wait TapLesson/RightCue
+key K"
 
 play <<<"include $playthroughs/start.steps
 wait TapLesson/RightCue"
-play <<<"wait TapLesson/RightCue
-key K
-wait TapLesson/LeftCue
-key D
-wait TapLesson/RightCue
-key K
+play <<<"$tap_lesson
 wait Gestures/Flick"
 play <<<"include $playthroughs/flashback.steps
 perform for 1"
-play <<<"wait TapLesson/RightCue
-key K
-wait TapLesson/LeftCue
-key D
-wait TapLesson/RightCue
-key K
+play <<<"$tap_lesson
 $finish_concert
 wait Dialogue"
 
