@@ -12,7 +12,6 @@
 #include <gmock/gmock.h>
 
 #include <future>
-#include <set>
 
 namespace backline {
 namespace {
@@ -265,12 +264,6 @@ TEST_F(Model, TheGeneratedLeaderboardFollowsThePlayersScore) {
     EXPECT_EQ(rowsAfterScoring(0).at(9), (LeaderboardEntry{"Player_me", 2000, 0, "me"}));
     EXPECT_EQ(rowsAfterScoring(5000).at(5).PlayerId, "me");
     EXPECT_EQ(rowsAfterScoring(10'001).at(0), (LeaderboardEntry{"Player_me", 0, 10'001, "me"}));
-
-    boards.GetLeaderboardFromPosition("battle", 0, TestLeaderboardManager::TotalEntries + 1, keep, {});
-    std::set<std::string> names;
-    for (const LeaderboardEntry& entry : page)
-        names.insert(entry.PlayerName);
-    EXPECT_EQ(names.size(), page.size()) << "a band is on the board twice";
 
     boards.GetLeaderboardFromPosition("battle", 1996, 10, keep, {});
     EXPECT_THAT(page, SizeIs(5));

@@ -7,8 +7,6 @@
 #include "model/user/BattleOfTheBands.h"
 #include "platform/base/Random.h"
 
-#include <array>
-
 namespace backline {
 namespace {
 
@@ -16,41 +14,12 @@ LeaderboardEntry MakeEntry(const std::string& playerId, int score) {
     return {.PlayerName = DefaultPlayerName(playerId), .Score = score, .PlayerId = playerId};
 }
 
-constexpr std::array<std::string_view, 45> BandWords{
-    "Amber",    "Borrowed", "Copper",  "Crooked",  "Dusty",  "Faraway", "Gilded",   "Hollow", "Humming",
-    "Jangling", "Lucky",    "Marble",  "Mellow",   "Misty",  "Nimble",  "Paper",    "Pocket", "Quiet",
-    "Rusty",    "Salted",   "Satin",   "Sleepy",   "Slow",   "Sunday",  "Tangled",  "Tin",    "Wandering",
-    "Woolen",   "Brass",    "Cobalt",  "Dizzy",    "Early",  "Gentle",  "Harbour",  "Indigo", "Jolly",
-    "Kindly",   "Loose",    "Plastic", "Restless", "Secret", "Tiny",    "Upstairs", "Vivid",  "Weekday"};
-constexpr std::array<std::string_view, 45> BandNouns{
-    "Kettles",     "Postcards",    "Umbrellas", "Bicycles",    "Compasses", "Typewriters",  "Balconies", "Ferries",
-    "Lighthouses", "Porters",      "Tenants",   "Neighbours",  "Radiators", "Switchboards", "Trolleys",  "Tambourines",
-    "Cassettes",   "Telegrams",    "Footnotes", "Matchsticks", "Windmills", "Pigeons",      "Parakeets", "Herons",
-    "Otters",      "Moths",        "Comets",    "Orchards",    "Alleyways", "Cranes",       "Suitcases", "Staircases",
-    "Doormen",     "Detours",      "Daydreams", "Signals",     "Sleepers",  "Rooftops",     "Raincoats", "Gondolas",
-    "Landlords",   "Hummingbirds", "Tidepools", "Night Owls",  "Tea Towels"};
-static_assert(BandWords.size() * BandNouns.size() >= TestLeaderboardManager::TotalEntries);
-
-/// Each board pairs the words in an order of its own, and no pairing comes twice on it.
-std::string RivalName(const std::string& leaderboardId, int position) {
-    constexpr std::size_t Pairings = BandWords.size() * BandNouns.size();
-    // Shares no factor with the number of pairings, and gives twenty ranks in a row twenty words and twenty nouns.
-    constexpr std::size_t Stride = 1729;
-    std::size_t start = 0;
-    for (const char letter : leaderboardId)
-        start = (start * 31 + static_cast<unsigned char>(letter)) % Pairings;
-    const std::size_t pairing = (start + Stride * static_cast<std::size_t>(position)) % Pairings;
-    return fmt::format("The {} {}", BandWords[pairing % BandWords.size()], BandNouns[pairing / BandWords.size()]);
-}
-
-std::vector<LeaderboardEntry> GenerateRivals(const std::string& leaderboardId) {
+std::vector<LeaderboardEntry> GenerateRivals() {
     Random& random = Random::Shared();
     std::vector<LeaderboardEntry> rivals;
     for (int i = 0; i < TestLeaderboardManager::TotalEntries; ++i) {
         // The scores by which the backend pays the prizes, so that the tier on the screen is the tier that is won.
-        rivals.push_back({.PlayerName = RivalName(leaderboardId, i),
-                          .Score = Rivals::ScoreAt(i),
-                          .PlayerId = fmt::format("{:X}", random())});
+        rivals.push_back(MakeEntry(fmt::format("{:X}", random()), Rivals::ScoreAt(i)));
     }
     return rivals;
 }
@@ -80,7 +49,7 @@ std::vector<LeaderboardEntry> Page(const std::vector<LeaderboardEntry>& board, i
 const std::vector<LeaderboardEntry>& TestLeaderboardManager::Board(const std::string& leaderboardId) {
     auto& [rows, playerRow] = _boards[leaderboardId];
     if (rows.empty())
-        rows = GenerateRivals(leaderboardId);
+        rows = GenerateRivals();
 
     if (playerRow)
         rows.erase(rows.begin() + *playerRow);
