@@ -58,6 +58,8 @@ TEST_F(Store, APurchaseComesAgainAtEveryStartUntilItIsConsumed) {
     Open();
     EXPECT_EQ(StoreHelper::GetLocalizedPrice("gems"), (LocalizedPrice{1.99, "USD"}));
     Start("gems");
+    ASSERT_TRUE(StepUntil([] { return sdk::StandInSheets::Instance().Current(); }, 1));
+    EXPECT_EQ(sdk::StandInSheets::Instance().Current()->Detail, "1.99 USD") << "the price as the shop's cards write it";
     Choose("Buy");
     ASSERT_EQ(Bought.size(), 1u);
     EXPECT_THAT(StoreHelper::UnprocessedPurchases(), IsEmpty());

@@ -22,7 +22,7 @@ TEST(StandInSheets, EveryOutcomeHasAButtonAndWaitingSheetsFollowOneAnother) {
     const Object& root = Resources::Load<Prefab>("StandIns/StandIns")->Instantiate();
 
     using enum sdk::SheetKind;
-    const sdk::Sheet sheets[] = {{Purchase, "Bag of Gems", "$4.99", {"Buy", "Cancel"}},
+    const sdk::Sheet sheets[] = {{Purchase, "Bag of Gems", "4.99 USD", {"Buy", "Cancel"}},
                                  {Video, "Resume", "", {"Watch", "Skip"}},
                                  {SignIn, "Google Play", "", {"SignIn", "Cancel"}},
                                  {Link, "https://backline.example/terms", "", {"Close"}}};

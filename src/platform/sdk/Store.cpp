@@ -1,6 +1,7 @@
 #include "platform/sdk/Store.h"
 
 #include "platform/base/Crypto.h"
+#include "platform/base/Format.h"
 #include "platform/base/Global.h"
 #include "platform/reactive/Scheduler.h"
 #include "platform/sdk/ServiceFiles.h"
@@ -89,8 +90,9 @@ StoreProduct Store::Describe(const std::string& productId) const {
         product.LocalizedTitle = listing.Title;
         product.LocalizedDescription = listing.Description;
         product.LocalizedPrice = listing.Cents / 100.0;
-        product.LocalizedPriceString = fmt::format("${:.2f}", product.LocalizedPrice);
         product.IsoCurrencyCode = "USD";
+        // As the shop's cards write it.
+        product.LocalizedPriceString = Format("{0} {1}", product.LocalizedPrice, product.IsoCurrencyCode);
         product.AvailableToPurchase = true;
     }
     return product;
