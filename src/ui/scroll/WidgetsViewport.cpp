@@ -110,10 +110,11 @@ void WidgetsViewport::ItemRectChanged() {
 }
 
 float WidgetsViewport::GetEdgeDelta() const {
-    const float toHead = -(_filled.Head + _offset);
-    const float toTail = ViewLength() - (_filled.Tail + _offset);
-    const float delta = CheckItem(EndIndex()) ? 0 : std::max(toTail, 0.0f);
-    return CheckItem(_headIndex - 1) ? delta : std::min(delta, toHead);
+    if (!CheckItem(_headIndex - 1))
+        return std::min(-(_filled.Head + _offset), 0.0f);
+    if (!CheckItem(EndIndex()))
+        return std::max(ViewLength() - (_filled.Tail + _offset), 0.0f);
+    return 0;
 }
 
 ScrollSpan WidgetsViewport::ItemSpan(int index) const {

@@ -57,8 +57,8 @@ public:
     bool TryDeflate(ItemsEdge edge);
     /// Measures the widgets again and closes them up behind the first.
     void ItemRectChanged();
-    /// The move that closes the gap between an end of the data and the viewport's edge. A list that is shorter than the
-    /// viewport rests at the head.
+    /// The move that closes the gap between an end of the data and the viewport's edge. When both ends of the data are
+    /// shown, only the head's gap counts: a short list lifted at its head stays where it was left.
     float GetEdgeDelta() const;
 
     bool CheckItem(int index) const { return _items.GetItemByIndex(index) != nullptr; }

@@ -154,11 +154,18 @@ TEST_F(ScrollList, SpringsBackAtEitherEnd) {
     EXPECT_NEAR(Place(4).Min.y, 290, 0.1);
 }
 
-TEST_F(ScrollList, AShortListRestsAtItsHead) {
+// The head end is looked at first: lifted out of view it shows no gap, so nothing holds the list back.
+TEST_F(ScrollList, AShortListIsHeldBackOnlyWhereItsHeadLeavesAGap) {
     Open(2);
-    Hold({-100, 0}, 8);
+    Hold({20, 0}, 5);
+    EXPECT_LT(Place(0).Min.x, 460 + 60);
     ReleaseAndSettle();
     EXPECT_NEAR(Place(0).Min.x, 460, 0.1);
+
+    Hold({-20, 0}, 5);
+    EXPECT_NEAR(Place(0).Min.x, 460 - 100, 0.1);
+    ReleaseAndSettle();
+    EXPECT_LT(Place(0).Min.x, 460 - 100);
     EXPECT_EQ(Screen->Texts(), "0 1");
 }
 

@@ -130,6 +130,18 @@ TEST(LoadingBindings, TheLatestLoadWinsAndAMissingAssetIsNamed) {
     EXPECT_THAT(log.Errors, ElementsAre(HasSubstr("SongCover_999")));
 }
 
+TEST(LoadingBindings, ANameIsThePrefixFollowedByTheValueEvenWhenTheValueIsEmpty) {
+    UseBuiltBundles();
+    const BoundScreen screen("<Image/><LoadImageFromBundleByNameBinding Path='Words' ImageName='SongCover_1'/>");
+    const Image& image = screen.Get<Image>();
+    for (const auto& [suffix, asset] : {std::pair{"0", "songcover_10"}, {"", "songcover_1"}}) {
+        screen.Model->Words.Set(suffix);
+        EXPECT_EQ(image.Color.A, 0) << suffix;
+        ASSERT_TRUE(StepUntil([&] { return image.Color.A == 1; })) << suffix;
+        EXPECT_THAT(ToLower(image.Sprite()->AssetName), testing::EndsWith(asset)) << suffix;
+    }
+}
+
 TEST(LoadingBindings, TheCollectorReportsOnceEveryLoaderHasItsAsset) {
     UseBuiltBundles();
     const LogCapture log;

@@ -33,11 +33,6 @@ protected:
         });
     }
 
-    void CancelLoad() {
-        _load.Dispose();
-        ShowTransit(false);
-    }
-
 private:
     void ShowTransit(bool show) const {
         if (TransitParticleEffect)
@@ -71,16 +66,13 @@ protected:
     }
 };
 
-/// The image is hidden until its sprite has arrived, and while the name is empty.
+/// The image is hidden until its sprite has arrived. An empty value loads the prefix itself.
 class LoadImageFromBundleByNameBinding : public ImageLoadingBinding<std::string> {
     BACKLINE_TYPE(OneWayBinding);
 
     void PropertyUpdated(const std::string& suffix) override {
         SetImageAlpha(0);
-        if (suffix.empty())
-            CancelLoad();
-        else
-            LoadImage(ImageName + suffix);
+        LoadImage(ImageName + suffix);
     }
 };
 BACKLINE_MEMBERS(LoadImageFromBundleByNameBinding, ImageName, TransitParticleEffect);
