@@ -2,6 +2,7 @@
 
 #include "concert/lanes/RhythmGameLane.h"
 #include "concert/level/MetreHelpers.h"
+#include "platform/scene/ContentCheck.h"
 
 namespace backline {
 
@@ -53,6 +54,14 @@ void RhythmGameLaneSet::MapLanes() {
         if (!_laneMap.emplace(index, lane).second)
             Throw(ExceptionType::InvalidArgument, "Two lanes have the index {}", index);
     }
+}
+
+void RhythmGameLaneSet::Check(ContentCheck& check) {
+    MapLanes();
+    const bool isEveryLane = std::ssize(_laneMap) == ConcertLaneCount && _laneMap.begin()->first == 0 &&
+                             _laneMap.rbegin()->first == ConcertLaneCount - 1;
+    if (!isEveryLane)
+        check.Fail(fmt::format("the lanes' indices are not 0 to {}", ConcertLaneCount - 1));
 }
 
 RhythmGameLane& RhythmGameLaneSet::GetLane(int index) const {

@@ -59,7 +59,7 @@ public:
     void DeleteMissedFrets() const;
     bool HasSpawnedItems() const;
 
-    void Check(ContentCheck&) override { MapLanes(); }
+    void Check(ContentCheck& check) override;
 
 private:
     void OnCreate() override { MapLanes(); }

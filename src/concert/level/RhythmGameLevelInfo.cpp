@@ -78,9 +78,12 @@ void RhythmGameLevelInfo::OnJsonRead() const {
             "a beat is shorter than a microsecond a piece");
 
     for (const LaneInformation& lane : Lanes) {
-        for (const ItemInformation& item : lane.Items)
-            Require(IsInReach(ByCell::CellOf(item)) && IsInReach(item.HoldGesture.Duration()),
-                    "a note is out of range");
+        for (const ItemInformation& item : lane.Items) {
+            const MetreCoordinates length = item.HoldGesture.Duration();
+            Require(IsInReach(ByCell::CellOf(item)) && IsInReach(length), "a note is out of range");
+            // A hold that ends before it starts would be worth negative ticks, and cost every other note its points.
+            Require(MetreCoordinates::ToPieceIndex(length, Metre.PiecesPerBeat) >= 0, "a hold has a negative length");
+        }
     }
 }
 

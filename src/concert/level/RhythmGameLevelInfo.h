@@ -15,6 +15,9 @@ namespace backline {
 
 class JsonMap;
 
+/// A concert's lanes, to which its playfield is held: a level whose lanes go beyond them cannot be played whole.
+inline constexpr int ConcertLaneCount = 6;
+
 /// Clockwise.
 enum class GestureDirection { North, NorthEast, East, SouthEast, South, SouthWest, West, NorthWest };
 BACKLINE_ENUM(GestureDirection, North, NorthEast, East, SouthEast, South, SouthWest, West, NorthWest)

@@ -1,11 +1,12 @@
 #include "tools/editor/LevelEditorData.h"
 
 #include "platform/audio/ClipPlayer.h"
+#include "tools/editor/StartInfo.h"
 
 namespace backline::editor {
 
 float LevelEditorState::ClipLength() const {
-    return Clip ? Clip->Length() : 300;
+    return Clip ? Clip->Length() : LongestSong;
 }
 
 void LevelEditorState::MoveCaret(float seconds) {

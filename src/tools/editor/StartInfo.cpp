@@ -10,7 +10,8 @@ namespace backline::editor {
 namespace {
 
 constexpr int LatestStartBeat = 500'000;
-constexpr float LatestSecond = 3600;
+// Slower than this, a note would seem to hang in the air; every concert's notes take two seconds or less.
+constexpr float SlowestCrossing = 10;
 
 void Require(bool holds, std::string_view fault) {
     if (!holds)
@@ -18,7 +19,20 @@ void Require(bool holds, std::string_view fault) {
 }
 
 bool IsSongTime(float seconds) {
-    return seconds >= 0 && seconds <= LatestSecond;
+    return seconds >= 0 && seconds <= LongestSong;
+}
+
+/// When the last note ends: a hold ends with its length.
+float LastMoment(const RhythmGameLevelInfo& level) {
+    float last = 0;
+    for (const LaneInformation& lane : level.Lanes) {
+        for (const ItemInformation& item : lane.Items) {
+            const auto end = MetreCoordinates::Sum(ItemInformationExtensions::Coordinates(item),
+                                                   item.HoldGesture.Duration(), level.Metre.PiecesPerBeat);
+            last = std::max(last, MetreHelpers::CoordinatesToTime(level.Metre, end));
+        }
+    }
+    return last;
 }
 
 } // namespace
@@ -43,12 +57,18 @@ RhythmGameStartInfo GetStartInfo(const LevelEditorData& data) {
 }
 
 void RequirePlayable(const RhythmGameStartInfo& startInfo) {
-    RequireEditable(MetreHelpers::Validate(startInfo.LevelInfo));
+    const RhythmGameLevelInfo level = MetreHelpers::Validate(startInfo.LevelInfo);
+    RequireEditable(level);
     Require(startInfo.Performance && !startInfo.IsBattleOfTheBands, "It names no concert");
     Require(!EnumName(startInfo.PerformanceDifficulty).empty(), "Its difficulty is unknown");
-    Require(startInfo.TimeToCross > 0 && IsSongTime(startInfo.TimeToCross), "Its notes would never arrive");
-    Require(startInfo.BeatIndex <= LatestStartBeat && IsSongTime(startInfo.StartTime) && IsSongTime(startInfo.EndTime),
+    Require(startInfo.TimeToCross > 0 && startInfo.TimeToCross <= SlowestCrossing,
+            fmt::format("Its notes take {} s to arrive", startInfo.TimeToCross));
+    // Far past any song the grid's arithmetic would overflow.
+    const bool startsInSong = startInfo.BeatIndex <= LatestStartBeat &&
+                              IsSongTime(MetreHelpers::BeatToTime(level.Metre, startInfo.BeatIndex));
+    Require(startsInSong && IsSongTime(startInfo.StartTime) && IsSongTime(startInfo.EndTime),
             "It starts or ends outside any song");
+    Require(IsSongTime(LastMoment(level)), "Its notes go on after the end of any song");
     for (const auto gesture : {RhythmGameGesture::Tap, RhythmGameGesture::Hold, RhythmGameGesture::Flick})
         Require(startInfo.GestureWeights && startInfo.GestureWeights->contains(gesture), "A gesture has no weight");
 
@@ -58,6 +78,8 @@ void RequirePlayable(const RhythmGameStartInfo& startInfo) {
             fmt::format("The game has no song with the id {}", startInfo.SongId));
     for (const PerformerPtr& performer : startInfo.Performers)
         Require(tables.PerformersById.contains(performer->Id()), "The game lacks one of its performers");
+    const auto isSinger = [](const PerformerPtr& performer) { return performer->Role() == CharacterRole::Vocals; };
+    Require(std::ranges::any_of(startInfo.Performers, isSinger), "Its band has no singer");
 }
 
 } // namespace backline::editor

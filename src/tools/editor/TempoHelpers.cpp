@@ -24,6 +24,11 @@ int CurrentPieceIndex(const LevelEditorData& data) {
     return MetreHelpers::TimeToPieceIndex(data.Level().Metre, data.State.TrackPosition.Value());
 }
 
+std::string CaretTime(const LevelEditorData& data) {
+    const long tenths = std::lround(data.State.TrackPosition.Value() * 10);
+    return fmt::format("{}:{:02}.{}", tenths / 600, tenths / 10 % 60, tenths % 10);
+}
+
 int FirstShownPiece(const LevelEditorData& data) {
     return CurrentPieceIndex(data) - data.DisplaySettings.RowsBelowCaret();
 }

@@ -15,6 +15,9 @@ int CurrentPieceIndex(const LevelEditorData& data);
 /// The piece of the lowest row that is shown; negative near the start of the song.
 int FirstShownPiece(const LevelEditorData& data);
 
+/// As "4:59.9": the seconds rounded to a tenth, as the beat labels round them.
+std::string CaretTime(const LevelEditorData& data);
+
 float UnitsPerSecond(const LevelEditorData& data);
 float CoordinatesToPosition(const LevelEditorData& data, MetreCoordinates cell);
 /// The rows of a slow beat are taller, so that they stay level with the song.

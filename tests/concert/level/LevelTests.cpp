@@ -63,6 +63,10 @@ TEST(LevelFile, OutsideTheGridsLimitsIsRefusedWithTheReason) {
         {R"({"Metre":{"Bpm":60,"PiecesPerBeat":4,"BeatTimes":[0,100,103]}})", "shorter"},
         {R"({"Metre":{"Bpm":70000000,"PiecesPerBeat":1}})", "shorter"},
         {R"({"Metre":{"Bpm":60,"PiecesPerBeat":4},"Lanes":[{"Items":[{"Beat":2000000000}]}]})", "out of range"},
+        {R"({"Metre":{"Bpm":60,"PiecesPerBeat":4},"Lanes":[{"Items":[{"Type":2,"HoldGesture":{"DurationBeat":-7}}]}]})",
+         "negative length"},
+        {R"({"Metre":{"Bpm":60,"PiecesPerBeat":4},"Lanes":[{"Items":[{"Type":2,"HoldGesture":{"DurationPiece":-1}}]}]})",
+         "negative length"},
     };
     for (const auto& refused : cases) {
         EXPECT_THAT([&] { RhythmGameLevelInfo::Parse(refused.first); },

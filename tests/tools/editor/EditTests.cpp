@@ -1,4 +1,5 @@
 #include "tools/editor/EditorFixture.h"
+#include "tools/editor/StartInfo.h"
 #include "tools/editor/TempoHelpers.h"
 #include "tools/editor/grid/WaveformSpectrumGenerator.h"
 
@@ -108,6 +109,16 @@ TEST_F(Editing, TheGridFollowsTheTempo) {
     Data.SetLevel(slowing);
     EXPECT_FLOAT_EQ(PieceHeight(Data, {0, 0}), 30);
     EXPECT_FLOAT_EQ(PieceHeight(Data, {1, 0}), 90);
+}
+
+TEST_F(Editing, TheCaretsTimeIsRoundedToATenth) {
+    Data.State.Clip.reset();
+    const std::pair<float, std::string_view> cases[] = {
+        {0.04f, "0:00.0"}, {1.26f, "0:01.3"}, {59.96f, "1:00.0"}, {LongestSong, "4:59.9"}};
+    for (const auto& [seconds, shown] : cases) {
+        Data.State.MoveCaret(seconds);
+        EXPECT_EQ(TempoHelpers::CaretTime(Data), shown) << seconds;
+    }
 }
 
 TEST(IntegerInput, IsClampedOrRefused) {

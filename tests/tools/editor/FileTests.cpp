@@ -64,7 +64,7 @@ TEST_F(EditorFiles, ALevelThatTheGridCannotShowIsRefused) {
         [](Level& level) {
             level.Metre.BeatTimes = {-1'000'000'000'000, 0};
         },
-        [](Level& level) { level.Lanes.resize(1000); },
+        [](Level& level) { level.Lanes.resize(ConcertLaneCount + 1); },
         [](Level& level) { level.Lanes[1].Items.insert({.FlickDirection = GestureDirection{8}}); },
     };
     EXPECT_NO_THROW(ParseEditableLevel(ToJson(Data.Level())));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "concert/level/RhythmGameLevelInfo.h"
 #include "packer/sound/score/Score.h"
 
 #include <array>
@@ -7,7 +8,7 @@
 
 namespace backline::score {
 
-inline constexpr int LaneCount = 6;
+inline constexpr int LaneCount = ConcertLaneCount;
 
 enum class Flick { None, Up, Down };
 

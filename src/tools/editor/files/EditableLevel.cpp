@@ -9,7 +9,6 @@ namespace backline::editor {
 namespace {
 
 // Within these, the rows of the longest song that can be loaded are counted in 32 bits.
-constexpr int MostLanes = 12;
 constexpr int MostBpm = 6000;
 constexpr std::int64_t ShortestBeat = 60'000'000 / MostBpm;
 constexpr int EarliestOffset = -3'600'000;
@@ -32,7 +31,7 @@ void RequireEditable(const RhythmGameLevelInfo& level) {
     Require(metre.BeatsPerBar >= 1, "it has less than one beat to a bar");
     Require(!EnumName(level.Difficulty).empty(), "its difficulty is unknown");
     Require(!level.Lanes.empty(), "it has no lanes");
-    Require(level.Lanes.size() <= MostLanes, "it has too many lanes");
+    Require(std::ssize(level.Lanes) <= ConcertLaneCount, "it has more lanes than a concert");
     for (const LaneInformation& lane : level.Lanes) {
         for (const ItemInformation& item : lane.Items)
             Require(!EnumName(item.FlickDirection).empty(), "a note flicks in an unknown direction");

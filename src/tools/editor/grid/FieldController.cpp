@@ -87,8 +87,7 @@ private:
     void PlaceField() {
         _caret->SetAnchoredPosition({0, _data->DisplaySettings.SpaceBelowCaret});
         _field->SetAnchoredPosition(_caret->AnchoredPosition() - PositionOf(Caret()));
-        _time->SetValue(fmt::format("{}:{:04.1f}", static_cast<int>(Caret()) / 60,
-                                    std::floor(std::fmod(Caret(), 60.0f) * 10) / 10));
+        _time->SetValue(TempoHelpers::CaretTime(*_data));
     }
 
     glm::vec2 PositionOf(float time) const { return {0, time * TempoHelpers::UnitsPerSecond(*_data)}; }
