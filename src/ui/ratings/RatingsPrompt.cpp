@@ -1,35 +1,52 @@
 #include "ui/ratings/RatingsPrompt.h"
 
 #include "backend/account/AccountHelper.h"
+#include "core/helpers/EnumHelper.h"
 #include "core/services/IInAppReview.h"
 #include "core/settings/VivizevavoPlayerPrefs.h"
 #include "model/contracts/Navigation.h"
 #include "model/data/StaticData.h"
 #include "model/user/AppModel.h"
+#include "platform/scene/Scenes.h"
 #include "ui/tutorial/TutorialRules.h"
 
 namespace backline {
 namespace {
 
-bool MayAsk() {
-    return AccountHelper::ShowRatingsPrompt() && !TutorialRules::IsUnderWay(AppModel::ReadUser());
+/// A prompt that fell due during a tutorial, and waits for the hub or the map once the tutorial is over.
+class DelayedPrompt : public IQueueItem {
+public:
+    bool IsAllowedToShow() const override {
+        const GameScene scene = Enum<GameScene>::Get(Scenes::ActiveName());
+        return (scene == GameScene::Hub || scene == GameScene::WorldMap) &&
+               !TutorialRules::IsUnderWay(AppModel::ReadUser());
+    }
+
+    void Show() override { Resolve<IPopups>().Open(PopupType::RatingsPromptPopup); }
+    int Priority() const override { return 0; }
+};
+
+void Open() {
+    VivizevavoPlayerPrefs::SetBool(StaticData::Instance().GeneralSettings.RPHasShownInSessionKey, true);
+    if (TutorialRules::IsUnderWay(AppModel::ReadUser()))
+        Resolve<IFormQueue>().AddToQueue(std::make_shared<DelayedPrompt>());
+    else
+        Resolve<IPopups>().Open(PopupType::RatingsPromptPopup);
 }
 
 } // namespace
 
 void RatingsPrompt::OpenIfEligible() {
-    if (!MayAsk())
-        return;
-    VivizevavoPlayerPrefs::SetBool(StaticData::Instance().GeneralSettings.RPHasShownInSessionKey, true);
-    Resolve<IPopups>().Open(PopupType::RatingsPromptPopup);
+    if (AccountHelper::ShowRatingsPrompt())
+        Open();
 }
 
 void RatingsPrompt::CountOccasion(const std::string& counterKey, int threshold) {
-    if (!MayAsk())
+    if (!AccountHelper::ShowRatingsPrompt())
         return;
     const auto count = VivizevavoPlayerPrefs::GetLong(counterKey) + 1;
     if (count >= threshold)
-        OpenIfEligible();
+        Open();
     VivizevavoPlayerPrefs::SetLong(counterKey, count >= threshold ? 0 : count);
 }
 

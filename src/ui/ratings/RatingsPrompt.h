@@ -4,7 +4,8 @@
 
 namespace backline {
 
-/// When the game asks for a rating by itself: at most once in a run, and never after the player has given one.
+/// When the game asks for a rating by itself: at most once in a run, and never after the player has given one. A
+/// prompt that falls due during a tutorial waits for it to end.
 namespace RatingsPrompt {
 
 void OpenIfEligible();
