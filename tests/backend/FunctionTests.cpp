@@ -11,6 +11,7 @@
 #include "model/user/Inventory.h"
 #include "model/user/SagaMap.h"
 #include "platform/base/ServiceContainer.h"
+#include "support/LossyRelay.h"
 #include "support/OnlineGame.h"
 #include "support/ScriptedBackend.h"
 #include "support/WireClient.h"
@@ -200,6 +201,26 @@ TEST_F(Functions, AnEditShowsAtOnceAndALostCallUndoesItExactly) {
         EXPECT_EQ(Possessions(), before);
     }
     EXPECT_FALSE(Resolve<ILocalSettings>().GetCollectableBreadcrumb(1));
+}
+
+TEST_F(Functions, ACallWhoseAnswersAreLostLeavesTheGameWithWhatTheServerHolds) {
+    LossyRelay relay;
+    for (const CmdPtr& command :
+         std::initializer_list<CmdPtr>{MakeCmd<OpenDailyChestCmd>(), MakeCmd<OpenGachasCmd>(1, 1, "ticket_open_mic", 0),
+                                       MakeCmd<SellSongCmd>(FirstSong())}) {
+        const auto before = Possessions();
+        // The server carries out the call once, and neither its answer nor that to the retry arrives.
+        relay.Lose(PlayFabCloudScriptAPI::ExecuteFunction.Path, 2);
+        EXPECT_THAT(Reports(command).WhenFinished(), HasSubstr("error("));
+        auto shown = Possessions();
+        Start();
+        auto held = Possessions();
+        EXPECT_NE(held, before);
+        // The chest's time comes with the refusal of the next opening.
+        shown.erase("chest time");
+        held.erase("chest time");
+        EXPECT_EQ(shown, held);
+    }
 }
 
 TEST_F(Functions, AnEditThatCannotBeMadeLeavesNoHalfOfIt) {

@@ -6,6 +6,7 @@
 #include "model/data/StaticData.h"
 #include "model/user/Billing.h"
 #include "platform/base/Clock.h"
+#include "support/LossyRelay.h"
 #include "support/OnlineGame.h"
 #include "support/ScriptedBackend.h"
 
@@ -80,6 +81,27 @@ TEST_F(Shop, ACurrencyPurchaseNeedsTheMoneyAndAYes) {
 
     EXPECT_EQ(buy(20, DialogButtons::Confirm), Succeeded);
     EXPECT_EQ(GemsOnTheServer(), before - 20);
+}
+
+TEST_F(Shop, APurchaseWhoseAnswerIsLostShowsTheRealBalanceAndTryingAgainChargesOnce) {
+    LossyRelay relay;
+    const int before = Gems();
+    const auto buy = [&] {
+        const Reports reports(MakeCmd<PurchaseWithVirtualCurrencyCmd>("energy_refill", CurrencyPrice{"GE", 20}));
+        Screens.Dialogs.back().Answer(DialogButtons::Confirm);
+        return reports.WhenFinished();
+    };
+
+    relay.Lose(PlayFabClientAPI::PurchaseItem.Path);
+    EXPECT_THAT(buy(), MatchesRegex("starting error.* finishing"));
+    EXPECT_EQ(Screens.Dialogs.back().Content, "Oops something is wrong, please try again");
+    EXPECT_EQ(Gems(), before - 20);
+
+    EXPECT_EQ(buy(), Succeeded);
+    EXPECT_EQ(GemsOnTheServer(), before - 20);
+    // That purchase is settled: the next one is another.
+    EXPECT_EQ(buy(), Succeeded);
+    EXPECT_EQ(GemsOnTheServer(), before - 40);
 }
 
 TEST_F(Shop, OnlyAWatchedVideoSucceedsAndOneThatCannotShowStillFinishes) {

@@ -1,6 +1,8 @@
 #include "backend/shop/AdCmds.h"
 
+#include "model/client/GetInventoryCmd.h"
 #include "model/user/AppModel.h"
+#include "platform/base/Crypto.h"
 #include "platform/base/Log.h"
 #include "platform/sdk/backend/BackendClient.h"
 
@@ -44,6 +46,9 @@ void ShowRewardedVideoCmd::OnStatus(AdsPlayStatus status) {
         Fail("Failed to show rewarded video!");
 }
 
+RewardAdActivityCmd::RewardAdActivityCmd(std::string placementId, std::string rewardId)
+    : _request{std::move(placementId), std::move(rewardId), RandomHex(16)} {}
+
 void RewardAdActivityCmd::Execute() {
     Notifier.OnStarting();
     const auto onResult = Step([this](const RewardAdActivityResult& result) {
@@ -52,7 +57,7 @@ void RewardAdActivityCmd::Execute() {
     });
     const auto onError = Step([this](const PlayFabError& error) {
         Log.Error("RewardAdActivity has failed: {}", error.GenerateErrorReport());
-        Fail(error.ErrorMessage);
+        RefreshIfAnswerIsLost(error, Step([this, message = error.ErrorMessage] { Fail(message); }));
     });
     PlayFabClientAPI::RewardAdActivity(_request, onResult, onError);
 }

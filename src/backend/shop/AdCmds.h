@@ -31,11 +31,11 @@ private:
     bool _isSuccess = false;
 };
 
-/// Has the backend pay for a watched video. The game's copy of the inventory is left for the caller to refresh.
+/// Has the backend pay for a watched video. After a success, the game's copy of the inventory is left for the caller to
+/// refresh; after a lost answer, the failure waits for it.
 class RewardAdActivityCmd : public CmdBase {
 public:
-    RewardAdActivityCmd(std::string placementId, std::string rewardId)
-        : _request{std::move(placementId), std::move(rewardId)} {}
+    RewardAdActivityCmd(std::string placementId, std::string rewardId);
 
     void Execute() override;
 

@@ -3,10 +3,13 @@
 #include "backend/shop/StorePurchaseCmds.h"
 #include "core/helpers/Extensions.h"
 #include "core/localization/ILocalizer.h"
+#include "model/client/GetInventoryCmd.h"
 #include "model/contracts/Navigation.h"
 #include "model/rules/ItemIds.h"
 #include "model/user/AppModel.h"
 #include "model/user/Inventory.h"
+#include "platform/base/Crypto.h"
+#include "platform/base/Global.h"
 #include "platform/base/ServiceContainer.h"
 #include "platform/sdk/backend/BackendClient.h"
 
@@ -20,6 +23,12 @@ int BalanceOf(const std::string& currencyCode) {
     const Currency& currency = user.Inventory().Currency();
     return currencyCode == CurrencyCode::Gems ? currency.Gems : currency.Unity;
 }
+
+/// The request ids of the purchases under way, and of those whose answer was lost, by their request. Trying one of
+/// these again repeats its id, so that the backend carries it out once, whichever attempt reaches it.
+struct UnsettledPurchases {
+    std::map<std::string, std::string> Ids;
+};
 
 CmdPtr MakePurchase(const std::string& productId, bool isStoreDeal, CurrencyPrice price, GrantCallback callback) {
     if (isStoreDeal)
@@ -65,12 +74,22 @@ void PurchaseWithVirtualCurrencyCmd::Ask() {
 
 void PurchaseWithVirtualCurrencyCmd::Buy() {
     Notifier.OnStarting();
-    const auto onResult = Step([this](const GrantResult&) {
+    PurchaseItemRequest request{_productId, _price.Amount, _price.Code};
+    auto& unsettled = Global<UnsettledPurchases>().Ids;
+    const std::string intent = ToJson(request);
+    request.RequestId = unsettled.try_emplace(intent, RandomHex(16)).first->second;
+
+    const auto onResult = Step([this, intent](const GrantResult&) {
+        Global<UnsettledPurchases>().Ids.erase(intent);
         RunIsolated([this] { SafeInvoke(_callback, _productId); });
         Succeed();
     });
-    PlayFabClientAPI::PurchaseItem({_productId, _price.Amount, _price.Code}, onResult,
-                                   Step([this](const PlayFabError& error) { OnRefused(error); }));
+    const auto onError = Step([this, intent](const PlayFabError& error) {
+        if (!error.AnswerIsLost())
+            Global<UnsettledPurchases>().Ids.erase(intent);
+        RefreshIfAnswerIsLost(error, Step([this, error] { OnRefused(error); }));
+    });
+    PlayFabClientAPI::PurchaseItem(request, onResult, onError);
 }
 
 void PurchaseWithVirtualCurrencyCmd::OnRefused(const PlayFabError& error) {

@@ -25,7 +25,8 @@ public:
 };
 
 /// Asks the player, then buys a catalogue item with one of the game's currencies. When the player cannot pay or says
-/// no, it reports only finishing.
+/// no, it reports only finishing. When the answer is lost, the failure waits for the inventory, and buying the same
+/// item at the same price again is the same purchase to the backend until an answer to it has come.
 class PurchaseWithVirtualCurrencyCmd : public CmdBase {
 public:
     PurchaseWithVirtualCurrencyCmd(std::string productId, CurrencyPrice price, GrantCallback callback = {})

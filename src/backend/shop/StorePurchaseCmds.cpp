@@ -7,11 +7,13 @@
 #include "core/services/IFacebookPlugin.h"
 #include "core/services/IFirebase.h"
 #include "core/services/StoreHelper.h"
+#include "model/client/GetInventoryCmd.h"
 #include "model/contracts/Navigation.h"
 #include "model/contracts/Settings.h"
 #include "model/services/SingularPlugin.h"
 #include "model/user/AppModel.h"
 #include "model/user/Billing.h"
+#include "platform/base/Crypto.h"
 #include "platform/base/Log.h"
 #include "platform/base/ServiceContainer.h"
 #include "platform/sdk/backend/BackendClient.h"
@@ -83,9 +85,9 @@ void GrantPurchaseCmd::Execute() {
     });
     const auto onError = Step([this](const PlayFabError& error) {
         Log.Error("Cannot grant the purchase of {}: {}", _boughtItem.Id, error.ErrorMessage);
-        Fail(error.ErrorMessage);
+        RefreshIfAnswerIsLost(error, Step([this, message = error.ErrorMessage] { Fail(message); }));
     });
-    PlayFabClientAPI::GrantStoreReceipt({_boughtItem.Id, _boughtItem.Receipt}, onGranted, onError);
+    PlayFabClientAPI::GrantStoreReceipt({_boughtItem.Id, _boughtItem.Receipt, RandomHex(16)}, onGranted, onError);
 }
 
 void TrackIapPurchaseCmd::Execute() {

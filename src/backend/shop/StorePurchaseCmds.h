@@ -46,7 +46,8 @@ private:
     std::shared_ptr<StartPurchaseBaseCmd> _purchaseCmd;
 };
 
-/// Presents a paid product's receipt to the backend and, once it is granted, consumes the purchase and tracks it.
+/// Presents a paid product's receipt to the backend and, once it is granted, consumes the purchase and tracks it. When
+/// the answer is lost, the failure waits for the inventory.
 class GrantPurchaseCmd : public CmdBase {
 public:
     explicit GrantPurchaseCmd(sdk::StoreProduct boughtItem) : _boughtItem(std::move(boughtItem)) {}

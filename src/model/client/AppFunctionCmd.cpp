@@ -3,6 +3,7 @@
 #include "core/settings/ClientVersionHelper.h"
 #include "model/client/CommandsQueue.h"
 #include "model/client/FunctionEnvelope.h"
+#include "model/client/GetInventoryCmd.h"
 #include "model/contracts/Messages.h"
 #include "model/telemetry/TelemetryCmds.h"
 #include "platform/base/Crypto.h"
@@ -88,11 +89,23 @@ void FunctionCmdBase::HandleError(const PlayFabError& error) {
         return;
     }
 
-    Fail(failure);
+    const auto tellThePlayer = [this, error] {
+        if (!ErrorsAreMuted())
+            ErrorReceived::Send(ErrorType::GameEvent,
+                                Exception(fmt::format("{0}: {1}", error.HttpCode, error.ErrorMessage)));
+    };
+    if (!error.AnswerIsLost()) {
+        Fail(failure);
+        RunIsolated([this] { UndoTransaction(); });
+        return tellThePlayer();
+    }
+    // The backend may have carried the call out all the same, so the failure waits for what it holds. The undo goes
+    // first, since it takes back this command's own edit of the old figures.
     RunIsolated([this] { UndoTransaction(); });
-    if (!ErrorsAreMuted())
-        ErrorReceived::Send(ErrorType::GameEvent,
-                            Exception(fmt::format("{0}: {1}", error.HttpCode, error.ErrorMessage)));
+    RefreshIfAnswerIsLost(error, Step([this, failure, tellThePlayer] {
+                              Fail(failure);
+                              tellThePlayer();
+                          }));
 }
 
 std::string FunctionCmdBase::FailureText(std::string_view reason) const {

@@ -13,7 +13,8 @@ struct EmptyInput {
 };
 
 /// The part of `AppFunctionCmd` that does not depend on its records. A refusal is reported as an error whose message is
-/// the reply's code. A transport failure is retried once, under the same request id, so that nothing is paid twice.
+/// the reply's code. A transport failure is retried once, under the same request id, so that nothing is paid twice;
+/// when the last answer is lost, the failure is reported once the inventory has been fetched again.
 class FunctionCmdBase : public CmdBase {
 public:
     static constexpr int DefaultRetryCount = 1;
@@ -33,7 +34,7 @@ protected:
     virtual void BeforeSend() {}
     virtual void OnSuccess() {}
     virtual void OnError(int /*code*/) {}
-    /// After the last transport failure has been reported.
+    /// After the last transport failure has been reported, or before that when its answer is lost.
     virtual void UndoTransaction() {}
 
     virtual void Attempt();

@@ -1,6 +1,8 @@
 #include "model/client/GetInventoryCmd.h"
 
+#include "model/data/StaticData.h"
 #include "model/user/AppModel.h"
+#include "model/user/Collectables.h"
 #include "model/user/Inventory.h"
 #include "platform/sdk/backend/BackendClient.h"
 
@@ -13,6 +15,9 @@ void SaveInventory(const GetUserInventoryResult& result) {
     // A purchase of energy folds in what had regenerated; beside the old time, that would count twice.
     if (result.EnergyTime)
         user.Inventory().SaveEnergyLastModificationTime(DateTime::FromUnixSeconds(*result.EnergyTime));
+    user.Collectables().HandleLogin(result.Inventory);
+    if (StaticData::HasInstance())
+        user.Collectables().HandleStaticDataLoad(StaticData::Instance());
 }
 
 void GetInventoryCmd::Action() {
@@ -21,6 +26,14 @@ void GetInventoryCmd::Action() {
         Succeed();
     });
     PlayFabClientAPI::GetUserInventory({}, onResult, ErrorHandler());
+}
+
+void RefreshIfAnswerIsLost(const PlayFabError& error, std::function<void()> next) {
+    if (!error.AnswerIsLost())
+        return next();
+    const auto refresh = MakeCmd<GetInventoryCmd>();
+    refresh->RetryCount = 0;
+    refresh->IfFinishing(std::move(next)).Execute();
 }
 
 } // namespace backline

@@ -6,7 +6,7 @@ namespace backline {
 
 struct GetUserInventoryResult;
 
-/// Replaces what the player owns, and the balances, with the backend's.
+/// Replaces what the player owns, the collectables among it, and the balances, with the backend's.
 void SaveInventory(const GetUserInventoryResult& result);
 
 /// Fetches the inventory and saves it.
@@ -14,6 +14,11 @@ class GetInventoryCmd : public PlayfabCmd {
 protected:
     void Action() override;
 };
+
+/// The backend may have carried out a call whose answer was lost. Then this fetches the inventory, once, before `next`
+/// lets the player act again, so that nobody acts on figures that the backend no longer holds; else `next` runs at
+/// once. `next` runs whether the inventory comes or not.
+void RefreshIfAnswerIsLost(const PlayFabError& error, std::function<void()> next);
 
 /// Names a chest of the inventory. The backend opens every chest as it grants it, so executing this does nothing and
 /// reports nothing: never chain it.

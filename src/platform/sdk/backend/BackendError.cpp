@@ -9,6 +9,11 @@ std::string PlayFabError::ErrorName() const {
     return name.empty() ? std::to_string(static_cast<int>(Error)) : std::string(name);
 }
 
+bool PlayFabError::AnswerIsLost() const {
+    using enum PlayFabErrorCode;
+    return Error == ConnectionError || Error == JsonParseError || Error == ServiceUnavailable;
+}
+
 std::string PlayFabError::GenerateErrorReport() const {
     return fmt::format("{}: {} ({})", ApiEndpoint, ErrorMessage, ErrorName());
 }

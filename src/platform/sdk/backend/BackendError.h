@@ -62,6 +62,8 @@ struct PlayFabError {
 
     /// The code's name, or its number when it has none.
     std::string ErrorName() const;
+    /// No answer of the backend's came, so the call may have been carried out all the same.
+    bool AnswerIsLost() const;
     std::string GenerateErrorReport() const;
 };
 

@@ -44,6 +44,8 @@ struct PurchaseItemRequest {
     std::string ItemId;
     int Price = 0;
     std::string VirtualCurrency;
+    /// As in ExecuteFunctionRequest.
+    std::string RequestId;
 
     void MapJson(JsonMap& json) { json("ItemId", ItemId)("Price", Price)("VirtualCurrency", VirtualCurrency); }
 };
@@ -52,6 +54,8 @@ struct PurchaseItemRequest {
 struct GrantStoreReceiptRequest {
     std::string ItemId;
     std::string Receipt;
+    /// As in ExecuteFunctionRequest.
+    std::string RequestId;
 
     void MapJson(JsonMap& json) { json("ItemId", ItemId)("Receipt", Receipt); }
 };
@@ -81,6 +85,8 @@ struct GetAdPlacementsResult {
 struct RewardAdActivityRequest {
     std::string PlacementId;
     std::string RewardId;
+    /// As in ExecuteFunctionRequest.
+    std::string RequestId;
 
     void MapJson(JsonMap& json) { json("PlacementId", PlacementId)("RewardId", RewardId); }
 };
