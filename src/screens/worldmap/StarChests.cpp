@@ -56,7 +56,7 @@ void SagaMapNodeStarCollectablesViewModel::Set(const UserReadGuard& user, int ma
     // The city counts its unseen stars anew with every refresh, so the card must as well.
     StarRange.Set(starRange, true);
     StarSliderRange.Set({starRange.Min, starRange.Max, totalStars}, true);
-    FillChests(user, starRange.Max - starRange.Min);
+    FillChests(user);
 }
 
 bool SagaMapNodeStarCollectablesViewModel::CanAdd() const {
@@ -74,14 +74,15 @@ void SagaMapNodeStarCollectablesViewModel::OnClick() const {
 }
 
 void SagaMapNodeStarCollectablesViewModel::OnCollectableUpdated() {
-    // A claim counts no stars, so the next chest has none to wait for.
-    FillChests(AppModel::ReadUser(), 0);
+    FillChests(AppModel::ReadUser());
 }
 
-void SagaMapNodeStarCollectablesViewModel::FillChests(const UserReadGuard& user, int starsToCount) {
+// A claim refills the row while its stars may still be counted, so the delay always comes from the kept range.
+void SagaMapNodeStarCollectablesViewModel::FillChests(const UserReadGuard& user) {
     using enum StarCollectableChestViewModel::ChestState;
     const StarCollectible& chests = ChestsOf(_mapNodeId);
     const int owned = PiecesOwned(user, chests);
+    const int starsToCount = StarRange.Value().Max - StarRange.Value().Min;
 
     std::vector<StarCollectableChestViewModel::Data> records;
     for (int piece = 0; piece < PieceCountOf(chests); ++piece) {

@@ -55,7 +55,7 @@ public:
 private:
     void OnDispose() override { _subscription.Dispose(); }
     void OnCollectableUpdated();
-    void FillChests(const UserReadGuard& user, int starsToCount);
+    void FillChests(const UserReadGuard& user);
 
     int _mapNodeId = 0;
     int _unlockOrder = 0;
