@@ -104,6 +104,33 @@ TEST_F(Shop, APurchaseWhoseAnswerIsLostShowsTheRealBalanceAndTryingAgainChargesO
     EXPECT_EQ(GemsOnTheServer(), before - 40);
 }
 
+TEST_F(Shop, AGrantWhoseAnswerIsLostShowsTheBalanceThatTheServerHolds) {
+    RunCmd<InitializeStoreCmd>();
+    ASSERT_EQ(ReportsOf<GetAdPlacementDetailsCmd>(AdPlacement::AdForDiamonds), Succeeded);
+    const auto placement = AppModel::ReadUser().Ads().GetPlacementDetails(AdPlacement::AdForDiamonds).value();
+    LossyRelay relay;
+    const int before = Gems();
+
+    relay.Lose(PlayFabClientAPI::GrantStoreReceipt.Path);
+    const Reports store(MakeCmd<StartPurchaseCmd>("gems_small"));
+    AnswerSheet("Buy");
+    EXPECT_THAT(store.WhenFinished(), MatchesRegex("starting error.* finishing"));
+    EXPECT_EQ(Gems(), before + 80);
+
+    relay.Lose(PlayFabClientAPI::RewardAdActivity.Path);
+    EXPECT_THAT(ReportsOf<RewardAdActivityCmd>(placement.PlacementID, placement.RewardID),
+                MatchesRegex("starting error.* finishing"));
+    const int shown = Gems();
+    EXPECT_GT(shown, before + 80);
+    EXPECT_EQ(GemsOnTheServer(), shown);
+
+    // The store's purchase stayed pending, and presenting it again grants nothing more.
+    RunCmd<InitializeStoreCmd>();
+    Settle();
+    EXPECT_EQ(GemsOnTheServer(), shown);
+    EXPECT_THAT(StoreHelper::UnprocessedPurchases(), IsEmpty());
+}
+
 TEST_F(Shop, OnlyAWatchedVideoSucceedsAndOneThatCannotShowStillFinishes) {
     const std::string failed = "error(Failed to show rewarded video!) finishing";
     const auto show = [&](const std::string& answer) {
