@@ -1,4 +1,5 @@
 #include "app/Game.h"
+#include "platform/render/Window.h"
 #include "tools/editor/EditorSettings.h"
 
 #include <CLI/CLI.hpp>
@@ -32,6 +33,8 @@ int main(int argc, char** argv) {
         backline::Game(options).Run();
     } catch (const std::exception& failure) {
         fmt::print(stderr, "backline: {}\n", failure.what());
+        // Started from an icon, the player has no terminal to read the line on.
+        backline::ShowMessageBox("Backline", failure.what());
         return FailedToRun;
     }
 }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The real program: how it refuses to start, and that it opens a window, survives a resize and closes cleanly.
-[[ ${2-} == --displayed ]] || exec xvfb-run --auto-servernum bash "$0" "$1" --displayed
+# The real program: how it refuses to start, and that it opens a window that fits a small screen, survives a resize
+# and closes cleanly.
+[[ ${2-} == --displayed ]] || exec xvfb-run --auto-servernum -s "-screen 0 1024x600x24" bash "$0" "$1" --displayed
 source "$(dirname "$0")/common.bash"
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER
 
@@ -13,13 +14,46 @@ expect_exit() {
 }
 
 expect_exit 2 Usage "$programs/backline" --no-such-option
-expect_exit 1 NoSuchScene "$programs/backline" --scene NoSuchScene
 expect_exit 1 "no display" env -u DISPLAY "$programs/backline"
 [[ $(wc -l <"$log") == 1 ]]
+
+# Started from an icon, with no terminal to read, a refusal also waits in a box until the player has seen it.
+# expect_box_then_exit MESSAGE COMMAND...: the box comes, the game waits for it, and ends with MESSAGE once it is closed.
+expect_box_then_exit() {
+    local message=$1 screen box status=0
+    shift
+    "$@" --data-dir "$data" >"$log" 2>&1 &
+    local game=$!
+    # The line comes first, once the game's own window has gone. The box names itself in a form that a search by name
+    # does not read; it is the one window on the screen.
+    timeout 120 grep -q '^backline: ' <(tail -n +1 -f --pid "$game" "$log") || fail "$*: no refusal"
+    screen=$(xdotool search --maxdepth 0 --class '')
+    until box=$(xdotool search --onlyvisible --class '' | grep -vxF "$screen"); do
+        ((SECONDS < 120)) && kill -0 "$game" 2>/dev/null || fail "$*: no box that shows the refusal"
+        sleep 0.1
+    done
+    [[ $(xdotool getwindowname "$box") == Backline ]] || fail "$*: the box is not the game's"
+    sleep 0.5
+    kill -0 "$game" || fail "$*: the game did not wait for the box to be closed"
+    xdotool mousemove --window "$box" 20 20 sleep 0.2 key Return
+    wait "$game" || status=$?
+    [[ $status == 1 ]] && grep -qx "backline: $message" "$log" || fail "$*: wanted exit 1 and \"$message\", got $status"
+}
+
+expect_box_then_exit '.*NoSuchScene.*' "$programs/backline" --scene NoSuchScene
+exec {claim}<"$data"
+flock "$claim"
+expect_box_then_exit "Backline is already running on $data" "$programs/backline"
+[[ $(wc -l <"$log") == 1 ]]
+exec {claim}<&-
 
 "$programs/backline" --data-dir "$data" &
 game=$!
 window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Backline$')
+eval "$(xdotool getwindowgeometry --shell "$window")"
+((WIDTH <= 1024 && HEIGHT <= 600 && X >= 0 && Y >= 0 && X + WIDTH <= 1024 && Y + HEIGHT <= 600)) ||
+    fail "a window of ${WIDTH}x$HEIGHT at $X,$Y does not fit a screen of 1024x600"
+((WIDTH * 9 == HEIGHT * 16)) || fail "a window of ${WIDTH}x$HEIGHT is not of the game's shape"
 xdotool windowsize --sync "$window" 640 480
 kill -TERM "$game"
 wait "$game"

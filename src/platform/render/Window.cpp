@@ -7,6 +7,8 @@
 #include <dlfcn.h>
 #include <link.h>
 
+#include <optional>
+
 namespace backline {
 namespace {
 
@@ -53,7 +55,44 @@ public:
     ~Video() { SDL_Quit(); }
 };
 
+/// The largest size of the same shape as `wanted`, but never larger, that fits into `room`.
+glm::ivec2 FitWithin(glm::ivec2 wanted, glm::ivec2 room) {
+    if (wanted.x <= room.x && wanted.y <= room.y)
+        return wanted;
+    // The smaller of the two scales, and whole pixels that stay inside the room.
+    if (static_cast<std::int64_t>(room.x) * wanted.y <= static_cast<std::int64_t>(room.y) * wanted.x)
+        return glm::max(glm::ivec2{room.x, static_cast<int>(std::int64_t{room.x} * wanted.y / wanted.x)}, 1);
+    return glm::max(glm::ivec2{static_cast<int>(std::int64_t{room.y} * wanted.x / wanted.y), room.y}, 1);
+}
+
+/// The first display's area that panels and docks leave free, in screen coordinates.
+std::optional<SDL_Rect> UsableArea() {
+    SDL_Rect area;
+    if (SDL_GetDisplayUsableBounds(0, &area) != 0 || area.w <= 0 || area.h <= 0)
+        return std::nullopt;
+    return area;
+}
+
+/// Shrinks and centres the window so that it fits into the area with its frame, once the frame is known.
+void PlaceWithin(SDL_Window* window, const SDL_Rect& area) {
+    glm::ivec2 size;
+    SDL_GetWindowSize(window, &size.x, &size.y);
+    int top = 0, left = 0, bottom = 0, right = 0;
+    SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right);
+    const glm::ivec2 room{area.w - left - right, area.h - top - bottom};
+    const glm::ivec2 fitted = FitWithin(size, room);
+    if (fitted != size)
+        SDL_SetWindowSize(window, fitted.x, fitted.y);
+    const glm::ivec2 corner = glm::ivec2{area.x + left, area.y + top} + glm::max(room - fitted, 0) / 2;
+    SDL_SetWindowPosition(window, corner.x, corner.y);
+}
+
 } // namespace
+
+void ShowMessageBox(const std::string& title, const std::string& message) {
+    if (IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY"))
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+}
 
 struct Window::State {
     explicit State(bool offscreen) : Subsystem(offscreen), Offscreen(offscreen) {}
@@ -77,10 +116,14 @@ Window::Window(const WindowOptions& options) : _state(std::make_unique<State>(op
 
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (options.Fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    _state->Handle.reset(SDL_CreateWindow("Backline", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.Size.x,
-                                          options.Size.y, flags));
+    const std::optional<SDL_Rect> usable = options.Offscreen ? std::nullopt : UsableArea();
+    const glm::ivec2 size = usable ? FitWithin(options.Size, {usable->w, usable->h}) : options.Size;
+    _state->Handle.reset(
+        SDL_CreateWindow("Backline", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags));
     if (!_state->Handle)
         Fail("cannot open a window");
+    if (usable && !options.Fullscreen)
+        PlaceWithin(_state->Handle.get(), *usable);
     _state->Context.reset(SDL_GL_CreateContext(_state->Handle.get()));
     if (!_state->Context)
         Fail("cannot start OpenGL ES 3");

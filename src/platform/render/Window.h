@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 union SDL_Event;
 
@@ -16,10 +17,14 @@ struct WindowOptions {
     bool Offscreen = false;
 };
 
+/// Shows the message in a box of its own, and waits until the player closes it. Nothing when there is no display.
+void ShowMessageBox(const std::string& title, const std::string& message);
+
 /// The game's window and its GL ES 3 context, which stays current for as long as it lives.
 class Window {
 public:
-    /// Throws InvalidOperation with one line for the player, as when there is no display.
+    /// Sized to fit the display's usable area, frame included. Throws InvalidOperation with one line for the player, as
+    /// when there is no display.
     explicit Window(const WindowOptions& options);
     ~Window();
 
