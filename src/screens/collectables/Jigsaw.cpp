@@ -2,6 +2,7 @@
 #include "platform/render/Painter.h"
 #include "ui/bindings/ViewBinding.h"
 
+#include <array>
 #include <numbers>
 
 namespace backline {
@@ -11,17 +12,34 @@ namespace {
 constexpr float KnobRadius = 0.125f;
 constexpr float KnobReach = 0.095f;
 constexpr int KnobSegments = 14;
+constexpr int KnobPoints = KnobSegments + 1;
 
-/// Adds the edge from one corner to the next, without its last point. Its knob swells towards `bulge`.
-void AddEdge(std::vector<glm::vec2>& outline, glm::vec2 from, glm::vec2 to, glm::vec2 bulge) {
-    outline.push_back(from);
-    const glm::vec2 centre = (from + to) / 2.0f + bulge * KnobReach;
-    const float neck = std::acos(KnobReach / KnobRadius);
-    for (int i = 0; i <= KnobSegments; ++i) {
-        const float angle = std::lerp(neck, 2 * std::numbers::pi_v<float> - neck, static_cast<float>(i) / KnobSegments);
-        outline.push_back(centre - KnobRadius * (std::cos(angle) * bulge + std::sin(angle) * (to - from)));
-    }
+using Knob = std::array<glm::vec2, KnobPoints>;
+
+/// The knob on every seam, worked out once: x runs along the seam, from 0 to 1, and y towards its bulge.
+const Knob& KnobOutline() {
+    static const Knob outline = [] {
+        Knob points;
+        const float neck = std::acos(KnobReach / KnobRadius);
+        for (int i = 0; i < KnobPoints; ++i) {
+            const float angle =
+                std::lerp(neck, 2 * std::numbers::pi_v<float> - neck, static_cast<float>(i) / KnobSegments);
+            points[i] = {0.5f - KnobRadius * std::sin(angle), KnobReach - KnobRadius * std::cos(angle)};
+        }
+        return points;
+    }();
+    return outline;
 }
+
+/// The knob as a fan of triangles around its first point.
+constexpr auto KnobFan = [] {
+    std::array<int, 3 * (KnobPoints - 2)> indices{};
+    for (int i = 2; i < KnobPoints; ++i) {
+        indices[3 * (i - 2) + 1] = i - 1;
+        indices[3 * (i - 2) + 2] = i;
+    }
+    return indices;
+}();
 
 } // namespace
 
@@ -62,26 +80,27 @@ public:
     }
 
 private:
+    // Drawn anew every frame, so it keeps to arrays: a screen at rest allocates nothing.
     void DrawSeam(Painter& painter, glm::vec2 from, glm::vec2 to, glm::vec2 bulge, bool isFound) {
-        std::vector<glm::vec2> seam;
-        AddEdge(seam, from, to, bulge);
+        std::array<glm::vec2, KnobPoints + 2> seam;
+        seam.front() = from;
+        seam.back() = to;
+        std::ranges::transform(KnobOutline(), seam.begin() + 1,
+                               [&](glm::vec2 point) { return from + point.x * (to - from) + point.y * bulge; });
         if (isFound)
-            DrawKnob(painter, std::span(seam).subspan(1));
-        seam.push_back(to);
+            DrawKnob(painter, std::span(seam).subspan<1, KnobPoints>());
         painter.DrawPolyline(seam, SeamWidth, SeamColor, false);
     }
 
-    void DrawKnob(Painter& painter, std::span<const glm::vec2> outline) {
+    void DrawKnob(Painter& painter, std::span<const glm::vec2, KnobPoints> outline) {
         if (!Picture || !Picture->Sprite())
             return;
         const Rect box = Layout().ContentRect();
-        std::vector<MeshVertex> vertices;
-        std::vector<int> indices;
-        for (const glm::vec2& point : outline)
-            vertices.push_back({glm::vec3(point, 0), (point - box.Min) / box.Size()});
-        for (int i = 2; i < std::ssize(outline); ++i)
-            indices.insert(indices.end(), {0, i - 1, i});
-        painter.DrawTriangles(Picture->Sprite().get(), vertices, indices);
+        std::array<MeshVertex, KnobPoints> vertices;
+        std::ranges::transform(outline, vertices.begin(), [&](glm::vec2 point) {
+            return MeshVertex{glm::vec3(point, 0), (point - box.Min) / box.Size()};
+        });
+        painter.DrawTriangles(Picture->Sprite().get(), vertices, KnobFan);
     }
 };
 BACKLINE_MEMBERS(Jigsaw, Pieces, Found, Picture, SeamColor, SeamWidth);
