@@ -94,10 +94,16 @@ void TimelinePlayer::Start() {
         Play();
 }
 
+// One that is cut short ends as though it had played out, so that nothing its tracks switched on for the while stays
+// on. Its cues are skipped: what they call may be going away with it.
 void TimelinePlayer::OnDisable() {
-    _state = State::Stopped;
-    if (_playback)
-        _playback->Seek(0);
+    if (!_playback)
+        return;
+    if (std::exchange(_state, State::Stopped) != State::Stopped) {
+        _playback->Seek(Duration());
+        _playback->Show();
+    }
+    _playback->Seek(0);
 }
 
 void TimelinePlayer::Advance() {

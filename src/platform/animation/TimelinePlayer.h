@@ -15,7 +15,8 @@ public:
     void Read(const FieldContext& context, const Markup& markup) override;
 };
 
-/// Plays one timeline on the objects around it. The last picture stays when it ends; disabling it rewinds it.
+/// Plays one timeline on the objects around it. The last picture stays when it ends; disabling it shows the last
+/// picture of one that was playing or paused, skips the cues on the way, and rewinds it.
 class TimelinePlayer : public Component {
     BACKLINE_TYPE(Component);
 
@@ -35,7 +36,6 @@ public:
     void Stop();
     /// Stops and shows the first picture.
     void Rewind();
-    /// Shows the last picture and stops, without the cues on the way.
     bool IsPlaying() const { return _state == State::Playing; }
 
     float Time() const { return _playback ? _playback->Time() : 0; }

@@ -92,6 +92,33 @@ TEST(Timeline, ACueAtTheEndMayPlayItAgain) {
     EXPECT_TRUE(player.IsPlaying());
 }
 
+TEST(Timeline, OneCutShortShowsItsLastPictureWithoutItsCues) {
+    auto& player = Playing(R"x(<Track field="Arm:Active" keys="0: true, 2: false"/>
+                               <Track field="Puppet.Level" keys="0: *, 2: 4"/>
+                               <Call at="1" do="Puppet.Note(cue)"/>)x");
+    Object& rig = player.Owner();
+    int stops = 0;
+    const auto counting = player.Stopped.Subscribe([&] { ++stops; });
+    for (const bool isPaused : {false, true}) {
+        Application::RunFrame(0.5);
+        EXPECT_TRUE(rig.Find("Arm")->IsActiveSelf());
+        if (isPaused)
+            player.Pause();
+        rig.SetActive(false);
+        EXPECT_FALSE(rig.Find("Arm")->IsActiveSelf());
+        EXPECT_EQ(rig.Get<Puppet>()->Level, 4);
+        rig.Get<Puppet>()->Level = 1;
+        rig.SetActive(true);
+        StepFrames();
+        EXPECT_TRUE(rig.Find("Arm")->IsActiveSelf()) << "it plays again from the start";
+    }
+    Application::RunFrame(9);
+    rig.SetActive(false);
+    EXPECT_EQ(rig.Get<Puppet>()->Level, 4);
+    EXPECT_THAT(rig.Get<Puppet>()->Notes, ElementsAre("cue at 2.5"));
+    EXPECT_EQ(stops, 1);
+}
+
 TEST(Timeline, OutsideTargetsAndSignalsAreSuppliedByOthers) {
     Object& rig = Started(
         R"x(<SignalReceiver><Reactions><Reaction Signal="Done" Do="Puppet.Note(done)"/></Reactions></SignalReceiver>
