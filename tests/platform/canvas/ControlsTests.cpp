@@ -77,14 +77,20 @@ TEST_F(Controls, TwoFingersThatLiftTogetherClickOnce) {
 }
 
 TEST_F(Controls, EscapePressesOnlyAButtonWithinReach) {
+    // A backdrop that closes an open list is reached around the list, which covers its middle.
     ShowButtons(R"(<Object name="Back" anchor="top-left" size="90"><Button Escape="true"/></Object>
-                   <Object name="Popup"><Panel/><Object name="Close" size="90"><Button Escape="true"/></Object></Object>)");
+                   <Object name="Popup"><Panel/><Object name="Close" size="90"><Button Escape="true"/></Object>
+                     <Object name="List" size="400"><Canvas OverrideSorting="true" SortingOrder="10"/>
+                       <Object name="Outside" size="8000"><Button Escape="true"/></Object>
+                       <Object name="Sheet"><Panel/></Object>
+                     </Object>
+                   </Object>)");
+    for (const std::string_view gone : {"List", "Close", "Popup"}) {
+        Press(Key::Escape);
+        Root->Find(gone)->Destroy();
+    }
     Press(Key::Escape);
-    Root->Find("Close")->Destroy();
-    Press(Key::Escape);
-    Root->Find("Popup")->Destroy();
-    Press(Key::Escape);
-    EXPECT_THAT(Clicks, ElementsAre("Close", "Back"));
+    EXPECT_THAT(Clicks, ElementsAre("Outside", "Close", "Back"));
 }
 
 TEST_F(Controls, AFlungListCoastsStopsAtItsEndAndClicksNothing) {

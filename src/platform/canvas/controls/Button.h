@@ -9,7 +9,7 @@ class Button : public Selectable {
 
 public:
     Event<> OnClick;
-    /// The Escape key presses it, when it is the topmost such button that a finger could reach.
+    /// The Escape key presses it, when it is the topmost such button that a finger could reach somewhere on it.
     bool Escape = false;
 
     /// Raises `OnClick`, if it responds.

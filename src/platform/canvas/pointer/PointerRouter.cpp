@@ -28,19 +28,44 @@ void Send(const Handle<Object>& target, void (Handler::*notify)(Parameter), cons
     }
 }
 
-void PressEscapeButton() {
-    Button* topmost = nullptr;
-    for (Canvas* canvas : Canvas::All()) {
-        for (Button* button : canvas->Owner().GetAllInChildren<Button>()) {
-            if (!button->Escape || !button->Responds())
-                continue;
-            const Object* reached = FindTarget<IPointerHandler>(HitTest(button->Layout().ScreenRect().Center()));
-            if (reached == &button->Owner() && (!topmost || ComesBefore(topmost->Owner(), button->Owner())))
-                topmost = button;
+/// Whether a touch somewhere on the button would reach it. Its middle is tried first; a backdrop that closes what it
+/// holds up is covered there, and is reached around it.
+bool IsWithinReach(const Button& button) {
+    const auto reaches = [&](glm::vec2 pixel) {
+        return FindTarget<IPointerHandler>(HitTest(pixel)) == &button.Owner();
+    };
+    const Rect rect = button.Layout().ScreenRect();
+    if (reaches(rect.Center()))
+        return true;
+    const glm::vec2 low = glm::max(rect.Min, glm::vec2(0));
+    const glm::vec2 high = glm::min(rect.Max, glm::vec2(Screen::Size()));
+    constexpr int Steps = 8;
+    for (int row = 0; row < Steps && low.x < high.x && low.y < high.y; ++row) {
+        for (int column = 0; column < Steps; ++column) {
+            if (reaches(glm::mix(low, high, (glm::vec2(column, row) + 0.5f) / static_cast<float>(Steps))))
+                return true;
         }
     }
-    if (topmost)
-        topmost->Click();
+    return false;
+}
+
+void PressEscapeButton() {
+    std::vector<Button*> buttons;
+    for (Canvas* canvas : Canvas::All()) {
+        for (Button* button : canvas->Owner().GetAllInChildren<Button>()) {
+            if (button->Escape && button->Responds())
+                buttons.push_back(button);
+        }
+    }
+    // The topmost first, so that only those above the one pressed are searched for a place that a finger reaches.
+    std::ranges::sort(buttons, [](const Button* first, const Button* second) {
+        return ComesBefore(second->Owner(), first->Owner());
+    });
+    // A canvas inside another finds its buttons twice.
+    buttons.erase(std::ranges::unique(buttons).begin(), buttons.end());
+    if (const auto pressed = std::ranges::find_if(buttons, [](const Button* button) { return IsWithinReach(*button); });
+        pressed != buttons.end())
+        (*pressed)->Click();
 }
 
 /// Turns each frame's fingers, mouse and wheel into events for the handlers on the canvases.
