@@ -1,5 +1,7 @@
 #pragma once
 
+#include "server/http/HttpLoop.h"
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -13,6 +15,7 @@ struct ServerOptions {
     std::filesystem::path DatabaseFile;
     /// The packer's output. Empty stands for the one beside the program.
     std::filesystem::path ContentFolder;
+    HttpLimits Limits;
 };
 
 /// The backend, answering HTTP on threads of its own from construction until destruction. Its calendar is the

@@ -1,0 +1,539 @@
+#include "server/http/HttpLoop.h"
+
+#include "platform/base/Exception.h"
+#include "platform/base/Log.h"
+#include "server/Backend.h"
+
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/thread_pool.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+
+#include <atomic>
+#include <thread>
+#include <unordered_map>
+
+namespace backline::server {
+
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+using tcp = asio::ip::tcp;
+using boost::system::error_code;
+using namespace std::chrono_literals;
+
+constexpr Logger Log{"Server"};
+
+/// The request line and every header together. A line of 8 KB still fits.
+constexpr std::size_t MaxHeadSize = 16 * 1024;
+constexpr std::size_t MaxHeadLines = 100;
+constexpr std::size_t MaxBodySize = 1024 * 1024;
+/// A body that is too large is still read this far, so that its sender gets the refusal and not a broken connection.
+constexpr std::size_t MaxDiscardedSize = 16 * MaxBodySize;
+/// Each body may hold this much. What all of them hold beyond it comes out of one budget, so that many large bodies
+/// sent slowly cannot grow the server without end.
+constexpr std::size_t BodyAllowance = 16 * 1024;
+constexpr std::size_t BodyBudget = 32 * MaxBodySize;
+/// For an answer, and for the refused rest of a request.
+constexpr auto WriteDeadline = 30s;
+/// The calls wait for one another on the disk, so more workers would only wait too; fewer would make smaller batches.
+constexpr int WorkerCount = 16;
+constexpr auto FileWarningInterval = 10s;
+constexpr auto FileRetryInterval = 50ms;
+constexpr char JsonType[] = "application/json; charset=utf-8";
+
+/// Bytes that the bodies hold beyond their allowance, shared by every connection.
+class Budget {
+public:
+    explicit Budget(std::size_t bytes) : _left(bytes) {}
+
+    bool Take(std::size_t bytes) {
+        auto left = _left.load();
+        do {
+            if (left < bytes)
+                return false;
+        } while (!_left.compare_exchange_weak(left, left - bytes));
+        return true;
+    }
+
+    void Give(std::size_t bytes) { _left += bytes; }
+
+private:
+    std::atomic<std::size_t> _left;
+};
+
+/// A request's body as a string, whose bytes beyond the allowance are taken from a budget and given back with it.
+struct BudgetedBody {
+    class value_type {
+    public:
+        value_type() = default;
+        value_type(value_type&& other) noexcept
+            : Bytes(std::move(other.Bytes)), _budget(other._budget), _taken(std::exchange(other._taken, 0)) {}
+        value_type& operator=(value_type&& other) noexcept {
+            if (this != &other) {
+                GiveBack();
+                Bytes = std::move(other.Bytes);
+                _budget = other._budget;
+                _taken = std::exchange(other._taken, 0);
+            }
+            return *this;
+        }
+        ~value_type() { GiveBack(); }
+
+        void DrawOn(Budget& budget) { _budget = &budget; }
+
+        /// False when the budget has run out.
+        bool Append(std::string_view bytes) {
+            const std::size_t over = Bytes.size() + bytes.size() > BodyAllowance
+                                         ? Bytes.size() + bytes.size() - std::max(Bytes.size(), BodyAllowance)
+                                         : 0;
+            if (over > 0 && !(_budget && _budget->Take(over)))
+                return false;
+            _taken += over;
+            Bytes.append(bytes);
+            return true;
+        }
+
+        std::string Bytes;
+
+    private:
+        void GiveBack() {
+            if (_budget)
+                _budget->Give(std::exchange(_taken, 0));
+        }
+
+        Budget* _budget = nullptr;
+        std::size_t _taken = 0;
+    };
+
+    class reader {
+    public:
+        template <bool isRequest, class Fields>
+        reader(http::header<isRequest, Fields>&, value_type& body) : _body(body) {}
+
+        void init(const boost::optional<std::uint64_t>&, error_code& error) { error = {}; }
+
+        template <class Buffers>
+        std::size_t put(const Buffers& buffers, error_code& error) {
+            std::size_t size = 0;
+            for (const auto buffer : beast::buffers_range_ref(buffers)) {
+                if (!_body.Append({static_cast<const char*>(buffer.data()), buffer.size()})) {
+                    error = http::error::buffer_overflow;
+                    return size;
+                }
+                size += buffer.size();
+            }
+            error = {};
+            return size;
+        }
+
+        void finish(error_code& error) { error = {}; }
+
+    private:
+        value_type& _body;
+    };
+};
+
+using Request = http::request<BudgetedBody>;
+
+HttpAnswer Refusal(PlayFabErrorCode code, int status, const std::string& message) {
+    BackendReply reply = ErrorReply(code, message);
+    reply.Code = status;
+    reply.Status = std::string(http::obsolete_reason(static_cast<http::status>(status)));
+    std::erase(reply.Status, ' ');
+    return {.Status = status, .ContentType = JsonType, .Body = ToJson(reply)};
+}
+
+HttpAnswer Busy() {
+    return Refusal(PlayFabErrorCode::ServiceUnavailable, 503,
+                   "The server has as many connections as it can take; try again in a moment");
+}
+
+void RaiseFileLimit() {
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {
+        files.rlim_cur = files.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &files);
+    }
+}
+
+std::size_t FileLimit() {
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    return files.rlim_cur;
+}
+
+http::response<http::string_body> Response(const HttpAnswer& answer, bool isHead) {
+    http::response<http::string_body> response{static_cast<http::status>(answer.Status), 11};
+    if (!answer.ContentType.empty())
+        response.set(http::field::content_type, answer.ContentType);
+    if (isHead) {
+        response.content_length(answer.Body.size());
+    } else {
+        response.body() = answer.Body;
+        response.prepare_payload();
+    }
+    return response;
+}
+
+} // namespace
+
+std::string HttpRequest::Header(std::string_view name) const {
+    const auto found =
+        std::ranges::find_if(Headers, [&](const auto& header) { return beast::iequals(header.first, name); });
+    return found == Headers.end() ? std::string() : found->second;
+}
+
+std::string UrlOf(const std::string& host, int port) {
+    return host.find(':') == std::string::npos ? fmt::format("http://{}:{}", host, port)
+                                               : fmt::format("http://[{}]:{}", host, port);
+}
+
+class HttpLoop::State {
+public:
+    State(const std::string& host, int port, HttpLimits limits) : _limits(limits) {
+        static const bool raised = (RaiseFileLimit(), true);
+        (void)raised;
+        error_code failure;
+        const auto endpoints = tcp::resolver(_loop).resolve(host, std::to_string(port), failure);
+        if (!failure && !endpoints.empty()) {
+            const tcp::endpoint endpoint = *endpoints.begin();
+            _acceptor.open(endpoint.protocol(), failure);
+            if (!failure)
+                _acceptor.set_option(tcp::acceptor::reuse_address(true), failure);
+            if (!failure)
+                _acceptor.bind(endpoint, failure);
+            if (!failure)
+                _acceptor.listen(asio::socket_base::max_listen_connections, failure);
+        }
+        if (failure || endpoints.empty())
+            Throw(ExceptionType::Network, "Cannot listen on {}:{}: the address is in use or not this machine's", host,
+                  port);
+        _port = _acceptor.local_endpoint().port();
+        // Accepting with the spare file must not wait for a client.
+        _acceptor.non_blocking(true);
+        _spareFile = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    }
+
+    ~State() {
+        Stop();
+        if (_spareFile >= 0)
+            ::close(_spareFile);
+    }
+
+    void Start(Handlers handlers) {
+        _handlers = std::move(handlers);
+        Accept();
+        _thread = std::jthread([this] { _loop.run(); });
+    }
+
+    void Stop();
+
+    int Port() const { return _port; }
+
+private:
+    class Connection;
+
+    void Accept() {
+        _acceptor.async_accept([this](error_code failure, tcp::socket socket) {
+            if (failure == asio::error::operation_aborted || !_acceptor.is_open())
+                return;
+            if (failure == asio::error::no_descriptors || failure.value() == ENFILE)
+                return RefuseForWantOfFiles();
+            if (!socket.is_open()) {
+                // Gone before it was accepted.
+            } else if (_connections.size() >= _limits.Connections) {
+                TurnAway(std::move(socket));
+            } else {
+                socket.set_option(tcp::no_delay(true), failure);
+                Open(std::move(socket));
+            }
+            Accept();
+        });
+    }
+
+    /// Accepts with the file kept for this, so that the client hears why it is refused.
+    void RefuseForWantOfFiles() {
+        const auto now = std::chrono::steady_clock::now();
+        if (now - _filesWarned > FileWarningInterval) {
+            _filesWarned = now;
+            Log.Warn("Refusing connections: the server has opened all the {} files it may", FileLimit());
+        }
+        if (_spareFile < 0)
+            _spareFile = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+        if (_spareFile < 0) {
+            // Until a connection closes, another accept would fail at once, again and again.
+            _retry.expires_after(FileRetryInterval);
+            return _retry.async_wait([this](error_code failure) {
+                if (!failure)
+                    Accept();
+            });
+        }
+        ::close(_spareFile);
+        tcp::socket socket(_loop);
+        error_code ignored;
+        _acceptor.accept(socket, ignored);
+        _spareFile = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+        if (socket.is_open())
+            TurnAway(std::move(socket));
+        Accept();
+    }
+
+    void TurnAway(tcp::socket socket) {
+        static const std::string refusal = [] {
+            auto response = Response(Busy(), false);
+            response.keep_alive(false);
+            std::ostringstream bytes;
+            bytes << response;
+            return bytes.str();
+        }();
+        auto held = std::make_shared<tcp::socket>(std::move(socket));
+        asio::async_write(*held, asio::buffer(refusal), [held](error_code, std::size_t) {
+            error_code ignored;
+            held->shutdown(tcp::socket::shutdown_both, ignored);
+        });
+    }
+
+    void Open(tcp::socket socket);
+
+    HttpLimits _limits;
+    Handlers _handlers;
+    // The connections that the loop still holds at its end give back their budget, and their place here.
+    Budget _budget{BodyBudget};
+    std::unordered_map<const Connection*, std::weak_ptr<Connection>> _connections;
+    bool _stopping = false;
+    asio::io_context _loop{1};
+    tcp::acceptor _acceptor{_loop};
+    asio::steady_timer _retry{_loop};
+    int _port = 0;
+    /// Closed to make room for one more connection when the process has run out of files.
+    int _spareFile = -1;
+    std::chrono::steady_clock::time_point _filesWarned;
+    asio::thread_pool _workers{WorkerCount};
+    std::jthread _thread;
+};
+
+/// One client's requests, one after another. Everything here happens on the loop's thread, but for the handler of a
+/// POST.
+class HttpLoop::State::Connection : public std::enable_shared_from_this<Connection> {
+public:
+    Connection(tcp::socket socket, State& state) : _stream(std::move(socket)), _state(state) {
+        error_code failure;
+        const auto local = _stream.socket().local_endpoint(failure);
+        _localUrl = UrlOf(local.address().to_string(), local.port());
+    }
+
+    ~Connection() { _state._connections.erase(this); }
+
+    void ReadRequest() {
+        _parser.emplace();
+        _parser->header_limit(MaxHeadSize);
+        _parser->body_limit(MaxBodySize);
+        _parser->get().body().DrawOn(_state._budget);
+        _buffer.shrink_to_fit();
+        _stream.expires_after(_state._limits.Request);
+        http::async_read_header(
+            _stream, _buffer, *_parser,
+            [self = shared_from_this()](error_code failure, std::size_t) { self->OnHead(failure); });
+    }
+
+    void CloseUnlessCalling() {
+        if (!_calling)
+            _stream.close();
+    }
+
+private:
+    void OnHead(error_code failure) {
+        if (failure)
+            return Refuse(failure);
+        const auto& head = _parser->get();
+        if (std::distance(head.begin(), head.end()) > static_cast<std::ptrdiff_t>(MaxHeadLines))
+            return Refuse(http::error::header_limit);
+        if (beast::iequals(head[http::field::expect], "100-continue")) {
+            auto going = std::make_shared<http::response<http::empty_body>>(http::status::continue_, 11);
+            http::async_write(_stream, *going, [self = shared_from_this(), going](error_code failure, std::size_t) {
+                failure ? self->_stream.close() : self->ReadBody();
+            });
+            return;
+        }
+        ReadBody();
+    }
+
+    void ReadBody() {
+        http::async_read(_stream, _buffer, *_parser,
+                         [self = shared_from_this()](error_code failure, std::size_t) { self->OnRequest(failure); });
+    }
+
+    /// Answers what can be answered, and drops the rest of the connection.
+    void Refuse(error_code failure) {
+        if (failure == http::error::header_limit)
+            Answer(
+                Refusal(PlayFabErrorCode::InvalidParams, 431, "The request's head is larger than 16 KB or 100 lines"),
+                false);
+        else if (failure == http::error::body_limit)
+            Answer(Refusal(PlayFabErrorCode::BodyTooLarge, 413, "The body is larger than 1 MiB"), false);
+        else if (failure == http::error::buffer_overflow)
+            Answer(Busy(), false);
+        else if (failure.category() == make_error_code(http::error::bad_target).category() &&
+                 failure != http::error::end_of_stream && failure != http::error::partial_message)
+            Answer(Refusal(PlayFabErrorCode::InvalidParams, 400, "The request is not HTTP/1.1"), false);
+        else
+            _stream.close();
+    }
+
+    void OnRequest(error_code failure) {
+        if (failure)
+            return Refuse(failure);
+        Request& request = _parser->get();
+        _stream.expires_never();
+        HttpRequest asked{.Method = std::string(request.method_string()),
+                          .Path = std::string(request.target().substr(0, request.target().find('?'))),
+                          .Body = std::move(request.body().Bytes),
+                          .LocalUrl = _localUrl};
+        for (const auto& field : request)
+            asked.Headers.emplace_back(field.name_string(), field.value());
+        const bool keepAlive = request.keep_alive();
+        const bool isHead = request.method() == http::verb::head;
+
+        if (request.method() != http::verb::post)
+            return Answer(Handle(_state._handlers.Get, asked), keepAlive, isHead);
+        _calling = true;
+        asio::post(_state._workers, [self = shared_from_this(), asked = std::move(asked), keepAlive,
+                                     working = asio::make_work_guard(_state._loop)]() mutable {
+            HttpAnswer answer = Handle(self->_state._handlers.Post, asked);
+            asio::post(self->_state._loop, [self, answer = std::move(answer), keepAlive]() {
+                self->_calling = false;
+                self->Answer(answer, keepAlive);
+            });
+        });
+    }
+
+    static HttpAnswer Handle(const std::function<HttpAnswer(const HttpRequest&)>& handler, const HttpRequest& request) {
+        try {
+            return handler(request);
+        } catch (const std::exception& failure) {
+            Log.Error(request.Path + " failed", failure);
+            return Refusal(PlayFabErrorCode::UnknownError, 500, "The server could not complete the call");
+        }
+    }
+
+    void Answer(const HttpAnswer& answer, bool keepAlive, bool isHead = false) {
+        // The parser still holds the request's budget, and the rest of a refused body is no longer wanted.
+        const bool isWhole = _parser && _parser->is_done();
+        _parser.reset();
+        keepAlive = keepAlive && isWhole && !_state._stopping;
+        _stream.expires_after(WriteDeadline);
+        if (answer.File.empty())
+            return Write(Response(answer, isHead), keepAlive);
+
+        http::response<http::file_body> response{static_cast<http::status>(answer.Status), 11};
+        error_code failure;
+        response.body().open(answer.File.c_str(), beast::file_mode::scan, failure);
+        if (failure)
+            return Write(Response(Refusal(PlayFabErrorCode::UnknownError, 500, "The file cannot be read"), isHead),
+                         keepAlive);
+        response.set(http::field::content_type, answer.ContentType);
+        response.prepare_payload();
+        if (isHead)
+            response.body().close();
+        Write(std::move(response), keepAlive);
+    }
+
+    template <class Body>
+    void Write(http::response<Body> response, bool keepAlive) {
+        response.keep_alive(keepAlive);
+        auto held = std::make_shared<http::response<Body>>(std::move(response));
+        if constexpr (std::is_same_v<Body, http::file_body>) {
+            if (!held->body().is_open()) {
+                auto head = std::make_shared<http::response_serializer<Body>>(*held);
+                return http::async_write_header(
+                    _stream, *head,
+                    [self = shared_from_this(), held, head, keepAlive](error_code failure, std::size_t) {
+                        self->OnWritten(failure, keepAlive);
+                    });
+            }
+        }
+        http::async_write(_stream, *held,
+                          [self = shared_from_this(), held, keepAlive](error_code failure, std::size_t) {
+                              self->OnWritten(failure, keepAlive);
+                          });
+    }
+
+    void OnWritten(error_code failure, bool keepAlive) {
+        if (!failure && keepAlive)
+            return ReadRequest();
+        if (failure || _state._stopping)
+            return _stream.close();
+        // What the client still sends is read and dropped, for closing on unread bytes would throw away the answer.
+        error_code ignored;
+        _stream.socket().shutdown(tcp::socket::shutdown_send, ignored);
+        _discarded = 0;
+        Discard();
+    }
+
+    void Discard() {
+        _buffer.consume(_buffer.size());
+        _stream.async_read_some(_buffer.prepare(64 * 1024),
+                                [self = shared_from_this()](error_code failure, std::size_t size) {
+                                    self->_discarded += size;
+                                    if (failure || self->_discarded > MaxDiscardedSize)
+                                        return self->_stream.close();
+                                    self->Discard();
+                                });
+    }
+
+    beast::tcp_stream _stream;
+    State& _state;
+    std::string _localUrl;
+    beast::flat_buffer _buffer{MaxHeadSize + 64 * 1024};
+    std::optional<http::request_parser<BudgetedBody>> _parser;
+    bool _calling = false;
+    std::size_t _discarded = 0;
+};
+
+void HttpLoop::State::Stop() {
+    if (!_thread.joinable())
+        return;
+    asio::post(_loop, [this] {
+        _stopping = true;
+        _acceptor.close();
+        _retry.cancel();
+        for (const auto& [_, connection] : _connections)
+            if (const auto open = connection.lock())
+                open->CloseUnlessCalling();
+    });
+    _workers.join();
+    _thread.join();
+}
+
+void HttpLoop::State::Open(tcp::socket socket) {
+    auto connection = std::make_shared<Connection>(std::move(socket), *this);
+    _connections.emplace(connection.get(), connection);
+    connection->ReadRequest();
+}
+
+HttpLoop::HttpLoop(const std::string& host, int port, HttpLimits limits)
+    : _state(std::make_unique<State>(host, port, limits)) {}
+
+HttpLoop::~HttpLoop() = default;
+
+void HttpLoop::Start(Handlers handlers) {
+    _state->Start(std::move(handlers));
+}
+
+void HttpLoop::Stop() {
+    _state->Stop();
+}
+
+int HttpLoop::Port() const {
+    return _state->Port();
+}
+
+} // namespace backline::server

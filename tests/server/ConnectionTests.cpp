@@ -1,0 +1,174 @@
+#include "server/ServerFixture.h"
+
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/write.hpp>
+
+#include <fstream>
+#include <future>
+
+namespace backline::server {
+namespace {
+
+namespace asio = boost::asio;
+using tcp = asio::ip::tcp;
+using namespace std::chrono_literals;
+using testing::StartsWith;
+
+/// A client that sends bytes as the test pleases, and never waits for long.
+class RawConnection {
+public:
+    explicit RawConnection(int port) : _socket(_context) {
+        _socket.connect({asio::ip::make_address("127.0.0.1"), static_cast<asio::ip::port_type>(port)});
+        const timeval patience{.tv_sec = 20, .tv_usec = 0};
+        setsockopt(_socket.native_handle(), SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof(patience));
+        setsockopt(_socket.native_handle(), SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof(patience));
+    }
+
+    /// False once the server has closed the connection.
+    bool Send(std::string_view bytes) {
+        boost::system::error_code failure;
+        asio::write(_socket, asio::buffer(bytes), failure);
+        return !failure;
+    }
+
+    /// Everything until the server closes the connection.
+    std::string Answer() {
+        std::string answer;
+        std::array<char, 4096> block;
+        boost::system::error_code failure;
+        while (!failure)
+            answer.append(block.data(), _socket.read_some(asio::buffer(block), failure));
+        return answer;
+    }
+
+    /// True when the server has closed the connection; waits no more than a moment for it.
+    bool IsClosed() {
+        pollfd readable{.fd = _socket.native_handle(), .events = POLLIN};
+        std::array<char, 4096> block;
+        return poll(&readable, 1, 100) == 1 && recv(_socket.native_handle(), block.data(), block.size(), 0) <= 0;
+    }
+
+private:
+    asio::io_context _context;
+    tcp::socket _socket;
+};
+
+double ResidentMegabytes() {
+    double size = 0;
+    double residentPages = 0;
+    std::ifstream("/proc/self/statm") >> size >> residentPages;
+    return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+constexpr std::string_view SlowHead = "POST /Client/GetUserInventory HTTP/1.1\r\nX-Slow: ";
+
+using Connections = ServerFixture;
+
+TEST_F(Connections, HundredsThatSendSlowlyOrNothingKeepNoPlayerWaiting) {
+    std::vector<std::unique_ptr<RawConnection>> slow;
+    std::vector<std::unique_ptr<RawConnection>> idle;
+    for (int i = 0; i < 100; ++i)
+        slow.push_back(std::make_unique<RawConnection>(Running->Port()));
+    for (int i = 0; i < 200; ++i)
+        idle.push_back(std::make_unique<RawConnection>(Running->Port()));
+    for (const auto& connection : slow)
+        ASSERT_TRUE(connection->Send(SlowHead));
+
+    std::atomic<bool> answered = false;
+    auto call = std::async(std::launch::async, [&] {
+        const int items = static_cast<int>(Client.Call(Api::GetUserInventory).Inventory.size());
+        answered = true;
+        return items;
+    });
+    // Each of the slow ones sends a byte now and then, for a while, unless the player has been answered.
+    for (const auto end = std::chrono::steady_clock::now() + 8s; !answered && std::chrono::steady_clock::now() < end;
+         std::this_thread::sleep_for(200ms))
+        for (const auto& connection : slow)
+            connection->Send("x");
+
+    EXPECT_TRUE(answered) << "The player waited for as long as the slow connections sent";
+    slow.clear();
+    EXPECT_GT(call.get(), 0);
+}
+
+TEST_F(Connections, ARequestThatHasNotArrivedWholeByItsDeadlineIsDropped) {
+    const Server strict(
+        {.DatabaseFile = Folder.Path() / "strict.db", .ContentFolder = Folder.Path(), .Limits = {.Request = 500ms}});
+    RawConnection idle(strict.Port());
+    RawConnection slow(strict.Port());
+    ASSERT_TRUE(slow.Send(SlowHead));
+
+    const auto start = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() - start < 5s && !(idle.IsClosed() && !slow.Send("x")))
+        ;
+    EXPECT_TRUE(idle.IsClosed());
+    EXPECT_FALSE(slow.Send("x"));
+
+    RawConnection prompt(strict.Port());
+    prompt.Send("GET /health HTTP/1.1\r\nConnection: close\r\n\r\n");
+    EXPECT_THAT(prompt.Answer(), StartsWith("HTTP/1.1 200"));
+}
+
+TEST_F(Connections, BeyondTheCapAConnectionIsRefusedAtOnceUntilAnotherCloses) {
+    const Server small(
+        {.DatabaseFile = Folder.Path() / "small.db", .ContentFolder = Folder.Path(), .Limits = {.Connections = 4}});
+    std::vector<std::unique_ptr<RawConnection>> held;
+    for (int i = 0; i < 4; ++i)
+        held.push_back(std::make_unique<RawConnection>(small.Port()));
+
+    RawConnection refused(small.Port());
+    const std::string refusal = refused.Answer();
+    EXPECT_THAT(refusal, StartsWith("HTTP/1.1 503"));
+    EXPECT_THAT(refusal, testing::HasSubstr(R"("error":"ServiceUnavailable")"));
+
+    held.pop_back();
+    WireClient player{small.Url()};
+    const auto logsIn = [&] {
+        try {
+            return !player.Login("device").PlayFabId.empty();
+        } catch (const Exception&) {
+            return false;
+        }
+    };
+    // The server hears of the close a moment after it.
+    const auto start = std::chrono::steady_clock::now();
+    while (!logsIn() && std::chrono::steady_clock::now() - start < 5s)
+        std::this_thread::sleep_for(10ms);
+    EXPECT_TRUE(logsIn());
+}
+
+TEST_F(Connections, AHeadOfTooManyLinesOrBytesIsRefused) {
+    std::string manyLines;
+    for (int i = 0; i < 500; ++i)
+        manyLines += "A:b\r\n";
+    const std::string longLine = "X-Long: " + std::string(7000, 'x') + "\r\n";
+    for (const std::string& lines : {manyLines, longLine + longLine + longLine}) {
+        RawConnection connection(Running->Port());
+        connection.Send("POST /Client/GetUserInventory HTTP/1.1\r\n" + lines + "Content-Length: 2\r\n\r\n{}");
+        EXPECT_THAT(connection.Answer(), StartsWith("HTTP/1.1 431")) << lines.size();
+    }
+
+    RawConnection fits(Running->Port());
+    fits.Send("GET /health HTTP/1.1\r\n" + longLine + manyLines.substr(0, 90 * 5) + "Connection: close\r\n\r\n");
+    EXPECT_THAT(fits.Answer(), StartsWith("HTTP/1.1 200"));
+}
+
+TEST_F(Connections, AnEndlessHeadIsRefusedAndLeavesTheServerNoLarger) {
+    const double before = ResidentMegabytes();
+    RawConnection connection(Running->Port());
+    auto answer = std::async(std::launch::async, [&] { return connection.Answer(); });
+
+    std::string lines;
+    for (int i = 0; lines.size() < 64 * 1024; ++i)
+        lines += fmt::format("X-Line-{}: {}\r\n", i, std::string(80, 'v'));
+    connection.Send("POST /Client/GetUserInventory HTTP/1.1\r\n");
+    for (std::size_t sent = 0; sent < 64 * 1024 * 1024 && connection.Send(lines);)
+        sent += lines.size();
+    connection.Send("Content-Length: 2\r\n\r\n{}");
+
+    EXPECT_THAT(answer.get(), StartsWith("HTTP/1.1 431"));
+    EXPECT_LT(ResidentMegabytes() - before, 16);
+}
+
+} // namespace
+} // namespace backline::server
