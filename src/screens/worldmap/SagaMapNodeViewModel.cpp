@@ -44,8 +44,6 @@ void SagaMapNodeViewModel::Set(const NodeData& data) {
     Selected.Set(false);
     PremiumTourInfo->Set(data);
 
-    if (const SagaMapNode* previous = CityAt(node.UnlockOrder - 1))
-        UnlockHint.Set(Localize("map-city-locked", node.StarUnlockRequirement, Localize(previous->LocRawCityName)));
     const SagaMapNode* next = CityAt(node.UnlockOrder + 1);
     NextNodeStarRequirement.Set(next ? next->StarUnlockRequirement : -1);
     if (next) {
@@ -167,7 +165,13 @@ void SagaMapNodeViewModel::Refresh(const UserReadGuard& user) {
     if (const SagaMapNode* next = CityAt(node.UnlockOrder + 1))
         RefreshNextCity(user, *next, total);
     const bool isUnlockUnseen = SagaMapHelpers::IsNodeUnlockUnseen(user, node.Id);
-    NodeLocked.Set(isUnlockUnseen || SagaMapHelpers::IsNodeLocked(user, node.Id));
+    const bool isLocked = SagaMapHelpers::IsNodeLocked(user, node.Id);
+    NodeLocked.Set(isUnlockUnseen || isLocked);
+    // A city whose stars are in asks for them no more, also while its opening waits to be celebrated.
+    const SagaMapNode* previous = CityAt(node.UnlockOrder - 1);
+    UnlockHint.Set(isLocked && previous
+                       ? Localize("map-city-locked", node.StarUnlockRequirement, Localize(previous->LocRawCityName))
+                       : "");
     ShowPremiumTourPurchaseInfo.Set(IsUnbought(user, node));
     if (isUnlockUnseen)
         RefreshUnseenUnlock();

@@ -30,7 +30,7 @@ public:
     FloatProperty StarProgress;
     /// Also while the unlock has yet to be shown, as is `NextNodeLocked`.
     BoolProperty NodeLocked;
-    /// What opens this city, and what opens the next.
+    /// What opens this city, while it is locked; and what opens the next.
     StringProperty UnlockHint;
     StringProperty NextNodeUnlockHint;
     StringProperty NextCityName;
