@@ -1,5 +1,6 @@
 #include "backend/shop/AdCmds.h"
 #include "model/user/Inventory.h"
+#include "screens/chests/OpenChestViewModel.h"
 #include "screens/gacha/GachaStoreViewModel.h"
 #include "screens/gacha/OpenGachaViewModel.h"
 #include "screens/shop/BankViewModel.h"
@@ -112,12 +113,24 @@ TEST_F(ShopScreens, ADrawOnSaleNeedsOnlyItsReducedCostAndItsPercentageIsTruncate
     EXPECT_TRUE(opensTheDraw(offer));
 }
 
+// The wait for the server ends either way; a refusal leaves nothing to reveal in the closing screen.
 TEST_F(ShopScreens, ADrawThatTheServerRefusesClosesItsPopupAndRevealsNothing) {
     const auto popup = Open<OpenGachaViewModel>(OpenGachaState{.GachaId = 3, .GachaCategoryId = 2});
     popup->OnBoatAnimateComplete();
     Update();
     EXPECT_TRUE(popup->ShouldGoBack.Value());
-    EXPECT_FALSE(popup->IsReadyToShowRewards.Value());
+    EXPECT_TRUE(popup->IsReadyToShowRewards.Value());
+    EXPECT_EQ(popup->Rewards.Count(), 0);
+}
+
+// The chest opens once a day, so the second opening is refused.
+TEST_F(ShopScreens, AChestThatTheServerRefusesClosesItsFormAndShowsNothing) {
+    for (const bool refused : {false, true}) {
+        const auto form = Open<OpenChestViewModel>();
+        EXPECT_EQ(form->ShouldClose.Value(), refused);
+        EXPECT_TRUE(form->IsReadyToShowRewards.Value()) << refused;
+        EXPECT_EQ(form->Rewards.Count() == 0, refused);
+    }
 }
 
 } // namespace

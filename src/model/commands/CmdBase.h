@@ -42,6 +42,10 @@ public:
     CmdBase& IfOk(std::type_identity_t<std::function<void(Cmd&)>> callback) {
         return IfOk([&cmd = dynamic_cast<Cmd&>(*this), callback = std::move(callback)] { callback(cmd); });
     }
+    template <std::derived_from<CmdBase> Cmd>
+    CmdBase& IfFinishing(std::type_identity_t<std::function<void(Cmd&)>> callback) {
+        return IfFinishing([&cmd = dynamic_cast<Cmd&>(*this), callback = std::move(callback)] { callback(cmd); });
+    }
 
     /// The player is not told when the call fails.
     CmdBase& MuteErrors();

@@ -40,8 +40,9 @@ void OpenGachaViewModel::Initialize(const UserReadGuard& user) {
     IsTutorialActive.Set(user.Tutorial().IsArmed(TutorialName::Gacha));
 
     const int tickets = user.Inventory().GachaTicketAmount(category->TicketId);
+    // A refused draw is held too, empty: the popup is already going back when it arrives.
     MakeCmd<OpenGachasCmd>(CurrentState.GachaId, category->Id, category->TicketId, tickets)
-        ->IfOk<OpenGachasCmd>(Guard([this](const OpenGachasCmd& cmd) {
+        ->IfFinishing<OpenGachasCmd>(Guard([this](const OpenGachasCmd& cmd) {
             Log.Info("Result received from server.");
             _rewards = cmd.OpenGachaRewards;
             MarkAsDirty();
