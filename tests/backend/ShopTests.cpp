@@ -83,7 +83,7 @@ TEST_F(Shop, ACurrencyPurchaseNeedsTheMoneyAndAYes) {
     EXPECT_EQ(GemsOnTheServer(), before - 20);
 }
 
-TEST_F(Shop, APurchaseWhoseAnswerIsLostShowsTheRealBalanceAndTryingAgainChargesOnce) {
+TEST_F(Shop, APurchaseWhoseAnswersAreLostShowsTheRealBalanceAndTryingAgainChargesOnce) {
     LossyRelay relay;
     const int before = Gems();
     const auto buy = [&] {
@@ -92,10 +92,12 @@ TEST_F(Shop, APurchaseWhoseAnswerIsLostShowsTheRealBalanceAndTryingAgainChargesO
         return reports.WhenFinished();
     };
 
-    relay.Lose(PlayFabClientAPI::PurchaseItem.Path);
-    EXPECT_THAT(buy(), MatchesRegex("starting error.* finishing"));
-    EXPECT_EQ(Screens.Dialogs.back().Content, "Oops something is wrong, please try again");
-    EXPECT_EQ(Gems(), before - 20);
+    relay.Lose(PlayFabClientAPI::PurchaseItem.Path, 2);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        EXPECT_THAT(buy(), MatchesRegex("starting error.* finishing"));
+        EXPECT_EQ(Screens.Dialogs.back().Content, "Oops something is wrong, please try again");
+        EXPECT_EQ(Gems(), before - 20);
+    }
 
     EXPECT_EQ(buy(), Succeeded);
     EXPECT_EQ(GemsOnTheServer(), before - 20);

@@ -24,10 +24,24 @@ int BalanceOf(const std::string& currencyCode) {
     return currencyCode == CurrencyCode::Gems ? currency.Gems : currency.Unity;
 }
 
-/// The request ids of the purchases under way, and of those whose answer was lost, by their request. Trying one of
-/// these again repeats its id, so that the backend carries it out once, whichever attempt reaches it.
-struct UnsettledPurchases {
-    std::map<std::string, std::string> Ids;
+/// The purchases whose answer was lost, by their request. Trying one again repeats its request id, so that the backend
+/// carries it out once, whichever attempt reaches it; an answer to that id settles it.
+class UnsettledPurchases {
+public:
+    std::string IdFor(const std::string& request) const {
+        const auto lost = _ids.find(request);
+        return lost != _ids.end() ? lost->second : RandomHex(16);
+    }
+
+    void Lost(const std::string& request, const std::string& id) { _ids[request] = id; }
+
+    void Answered(const std::string& request, const std::string& id) {
+        if (const auto lost = _ids.find(request); lost != _ids.end() && lost->second == id)
+            _ids.erase(lost);
+    }
+
+private:
+    std::map<std::string, std::string> _ids;
 };
 
 CmdPtr MakePurchase(const std::string& productId, bool isStoreDeal, CurrencyPrice price, GrantCallback callback) {
@@ -75,18 +89,19 @@ void PurchaseWithVirtualCurrencyCmd::Ask() {
 void PurchaseWithVirtualCurrencyCmd::Buy() {
     Notifier.OnStarting();
     PurchaseItemRequest request{_productId, _price.Amount, _price.Code};
-    auto& unsettled = Global<UnsettledPurchases>().Ids;
     const std::string intent = ToJson(request);
-    request.RequestId = unsettled.try_emplace(intent, RandomHex(16)).first->second;
+    request.RequestId = Global<UnsettledPurchases>().IdFor(intent);
 
-    const auto onResult = Step([this, intent](const GrantResult&) {
-        Global<UnsettledPurchases>().Ids.erase(intent);
+    const auto onResult = Step([this, intent, id = request.RequestId](const GrantResult&) {
+        Global<UnsettledPurchases>().Answered(intent, id);
         RunIsolated([this] { SafeInvoke(_callback, _productId); });
         Succeed();
     });
-    const auto onError = Step([this, intent](const PlayFabError& error) {
-        if (!error.AnswerIsLost())
-            Global<UnsettledPurchases>().Ids.erase(intent);
+    const auto onError = Step([this, intent, id = request.RequestId](const PlayFabError& error) {
+        if (error.AnswerIsLost())
+            Global<UnsettledPurchases>().Lost(intent, id);
+        else
+            Global<UnsettledPurchases>().Answered(intent, id);
         RefreshIfAnswerIsLost(error, Step([this, error] { OnRefused(error); }));
     });
     PlayFabClientAPI::PurchaseItem(request, onResult, onError);
