@@ -157,6 +157,35 @@ TEST_F(Accounts, TutorialsFromDeviceAndBackendAreMergedIntoBoth) {
     EXPECT_THAT(AppModel::ReadUser().Tutorial().GetCompletedTutorials(), ElementsAre(Gacha, Flashback));
 }
 
+// The login uploads unless the merged list is half as long as the two lists together, which tells the same tutorials
+// on both sides apart only while neither side repeats one.
+TEST_F(Accounts, TheLoginUploadsTheMergedTutorialsUnlessBothSidesCountTheSame) {
+    using enum TutorialName;
+    using Tutorials = std::vector<TutorialName>;
+    const std::tuple<Tutorials, Tutorials, bool> cases[] = {
+        {{Flashback, FirstConcert}, {FirstConcert, Flashback}, false},
+        {{Flashback, FirstConcert}, {Flashback, FirstConcert, FirstConcert}, false},
+        {{}, {Gacha, Gacha}, false},
+        {{}, {}, false},
+        {{Flashback}, {Flashback, FirstConcert}, true},
+        {{Flashback}, {}, true},
+        {{}, {Gacha}, true},
+        {{Flashback}, {Gacha, Gacha}, true},
+    };
+    const auto uploads = [&] {
+        return std::ranges::count_if(Logs.Lines, [](const std::string& line) {
+            return line.find("Successfully updated ftue progress") != std::string::npos;
+        });
+    };
+    for (const auto& [onDevice, onServer, uploaded] : cases) {
+        Resolve<ILocalSettings>().SetFtueProgress(onDevice);
+        const auto before = uploads();
+        RunCmd<InitFtueProgressCmd>(onServer);
+        Settle();
+        EXPECT_EQ(uploads() - before, uploaded ? 1 : 0) << ToJson(onDevice) << " " << ToJson(onServer);
+    }
+}
+
 TEST_F(Accounts, AStoryIsToldOnceOnAnyDeviceUnlessATutorialNeedsIt) {
     const auto trigger =
         NarrativeTriggerHelper::GetNarrativeTriggerListForTriggerType(TriggerType::FtueTriggered).at(0);

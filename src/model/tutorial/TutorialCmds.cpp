@@ -40,7 +40,8 @@ void InitFtueProgressCmd::Execute() {
     }
 
     AppModel::WriteUser().Tutorial().InitFtueProgress(merged);
-    if (!std::ranges::is_permutation(onDevice, _serverCompleted))
+    // Without repeats, half of both lists together is what each holds when they hold the same tutorials.
+    if (merged.size() != (onDevice.size() + _serverCompleted.size()) / 2)
         UploadCompletedTutorials();
 }
 
