@@ -19,7 +19,9 @@ const StepType patience("patience", [](Playtest&, Arguments& arguments) {
     BackendConnection::Current().ExtraPatience = std::chrono::seconds(std::lround(arguments.Number()));
 });
 
-const StepType scene("scene", [](Playtest& test, Arguments& arguments) { test.StartIn(arguments.Word()); });
+const StepType scene("scene", [](Playtest& test, Arguments& arguments) { test.Launch().Scene = arguments.Word(); });
+
+const StepType developer("developer", [](Playtest& test, Arguments&) { test.Launch().Developer = true; });
 
 const StepType run("run", [](Playtest& test, Arguments& arguments) { test.Run(Duration(arguments)); });
 

@@ -25,10 +25,10 @@ Playtest::Playtest(PlaytestOptions options) : _options(std::move(options)) {
         _options.Launch.DataDirectory = _freshData.emplace().Path();
 }
 
-void Playtest::StartIn(std::string scene) {
+GameOptions& Playtest::Launch() {
     if (_game)
         FailStep("the game has already started");
-    _options.Launch.Scene = std::move(scene);
+    return _options.Launch;
 }
 
 void Playtest::StartClock() const {

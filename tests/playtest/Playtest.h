@@ -24,8 +24,8 @@ public:
 
     explicit Playtest(PlaytestOptions options);
 
-    /// Fails once the game is running.
-    void StartIn(std::string scene);
+    /// What the game starts with, for the steps that come first. Fails once the game is running.
+    GameOptions& Launch();
     Game& RunningGame();
     /// Closes the game; errors on its way out count too.
     void Finish();

@@ -153,11 +153,8 @@ std::string DescribeTree() {
     std::string tree;
     VisitVisible(Scenes::Roots(), [&](const Object& object, int depth) {
         tree += fmt::format("{:{}}{}", "", 2 * depth, object.Name);
-        if (const auto* rect = object.Get<LayoutRect>()) {
-            const Rect box = rect->ScreenRect();
-            tree += fmt::format(" [{:.0f},{:.0f} {:.0f}x{:.0f}]", box.Min.x, Screen::Size().y - box.Max.y, box.Size().x,
-                                box.Size().y);
-        }
+        if (const auto* rect = object.Get<LayoutRect>())
+            tree += ' ' + DescribeRect(rect->ScreenRect());
         if (const auto* control = object.Get<Selectable>(); control && !control->Responds())
             tree += " (disabled)";
         if (const std::string text = OwnText(object); !text.empty())
@@ -165,6 +162,11 @@ std::string DescribeTree() {
         tree += '\n';
     });
     return tree;
+}
+
+std::string DescribeRect(const Rect& box) {
+    return fmt::format("[{:.0f},{:.0f} {:.0f}x{:.0f}]", box.Min.x, Screen::Size().y - box.Max.y, box.Size().x,
+                       box.Size().y);
 }
 
 } // namespace backline

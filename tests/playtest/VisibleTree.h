@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/render/Rect.h"
 #include "platform/scene/Object.h"
 
 #include <optional>
@@ -18,5 +19,7 @@ std::optional<glm::vec2> TouchPoint(Object& object);
 glm::vec2 WaitForTouchPoint(Playtest& test, const std::string& name);
 /// One line for each visible object, with its rectangle in a screenshot's pixels, and its text.
 std::string DescribeTree();
+/// A rectangle as the tree shows it, in a screenshot's pixels: "[left,top widthxheight]".
+std::string DescribeRect(const Rect& box);
 
 } // namespace backline

@@ -1,3 +1,4 @@
+#include "platform/canvas/LayoutRect.h"
 #include "playtest/Playtest.h"
 #include "playtest/VisibleTree.h"
 
@@ -39,6 +40,35 @@ const StepType expectText("expect-text", [](Playtest& test, Arguments& arguments
         [&] {
             return shown.empty() ? "it is not visible" : fmt::format("it shows \"{}\"", fmt::join(shown, "\", \""));
         });
+});
+
+const StepType expectInside("expect-inside", [](Playtest& test, Arguments& arguments) {
+    const std::string name = arguments.Word();
+    const std::string outer = arguments.Rest();
+    std::string problem;
+    test.WaitUntil(
+        [&] {
+            const auto inner = FindVisible(name);
+            const auto around = FindVisible(outer);
+            const auto* bounds = around.empty() ? nullptr : around.front()->Get<LayoutRect>();
+            if (inner.empty() || !bounds) {
+                problem = fmt::format("{} is not visible, or has no rectangle", inner.empty() ? name : outer);
+                return false;
+            }
+            // Half a pixel, for the rounding of a layout that fits exactly.
+            const Rect room{bounds->ScreenRect().Min - 0.5f, bounds->ScreenRect().Max + 0.5f};
+            for (const Object* match : inner) {
+                const auto* rect = match->Get<LayoutRect>();
+                if (!rect || !room.Contains(rect->ScreenRect().Min) || !room.Contains(rect->ScreenRect().Max)) {
+                    problem = fmt::format("{} {} runs out of {} {}", match->Path(),
+                                          rect ? DescribeRect(rect->ScreenRect()) : "(no rectangle)", outer,
+                                          DescribeRect(bounds->ScreenRect()));
+                    return false;
+                }
+            }
+            return true;
+        },
+        [&] { return problem; });
 });
 
 const StepType allowError("allow-error", [](Playtest& test, Arguments& arguments) {
