@@ -109,6 +109,15 @@ TEST_F(Model, ChangesArriveNextFrameAndSeveralMembersOnceTheyAreQuiet) {
     EXPECT_EQ(heard, "all items all both ");
 }
 
+TEST_F(Model, OnlyObservingAMemberKeepsAStreamForIt) {
+    const detail::ChangeStreams streams;
+    streams.Notify({1, 2});
+    EXPECT_EQ(streams.ObservedCount(), 0u);
+    const Subscription observer = streams.Observe({1}).Subscribe([](Unit) {});
+    streams.Notify({1, 2});
+    EXPECT_EQ(streams.ObservedCount(), 1u);
+}
+
 TEST_F(Model, TheInventoryLoadsAroundBrokenItems) {
     InventoryWrapper inventory;
     inventory.InitializeInventory({

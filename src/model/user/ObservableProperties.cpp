@@ -31,9 +31,13 @@ Observable<Unit> ChangeStreams::ObserveOne(int member) const {
 }
 
 void ChangeStreams::Notify(std::initializer_list<int> members) const {
-    _subjects[AllMembers].OnNext({});
+    const auto notify = [this](int member) {
+        if (const auto observed = _subjects.find(member); observed != _subjects.end())
+            observed->second.OnNext({});
+    };
+    notify(AllMembers);
     for (const int member : members)
-        _subjects[member].OnNext({});
+        notify(member);
 }
 
 } // namespace backline::detail

@@ -12,7 +12,10 @@ namespace detail {
 class ChangeStreams {
 public:
     Observable<Unit> Observe(std::initializer_list<int> members) const;
+    /// A member that nobody has observed costs nothing.
     void Notify(std::initializer_list<int> members) const;
+    /// The members that have ever been observed, every change counting as one.
+    std::size_t ObservedCount() const { return _subjects.size(); }
 
 private:
     Observable<Unit> ObserveOne(int member) const;
