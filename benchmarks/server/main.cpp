@@ -1,28 +1,71 @@
-// 32 players call one server as fast as it answers. Prints one JSON line, and fails when the 99th percentile of the
-// waits is 100 ms or more. The database lies in $TMPDIR, whose disk decides most of the result.
+// backline-server in a process of its own, measured three ways. Prints one JSON line for each, and fails when one
+// misses its target:
+// - 32 players call it as fast as it answers; the 99th percentile of their waits is under 100 ms.
+// - The same beside 1,000 connections that send nothing and 500 that send a byte every 2 s, each opened again as soon
+//   as the server drops it; the same target, and no call fails.
+// - 10,000 connections open at once and send nothing: the server grows by less than 100 MB, and answers /health within
+//   50 ms meanwhile.
+// The database lies in $TMPDIR, whose disk decides most of the first two.
 
 #include "model/functions/FunctionRecords.h"
 #include "platform/base/Crypto.h"
 #include "platform/base/Files.h"
-#include "server/Server.h"
+#include "support/ServerProcess.h"
 #include "support/WireClient.h"
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/resource.h>
+
+#include <fstream>
 #include <future>
 
 namespace {
 
 using namespace backline;
+using namespace std::chrono_literals;
 using Stopwatch = std::chrono::steady_clock;
 
 constexpr int Players = 32;
 constexpr int ConcertsEach = 36;
 constexpr double LimitMilliseconds = 100;
+constexpr int Idle = 1000;
+constexpr int Slow = 500;
+constexpr auto SlowInterval = 2s;
+constexpr int Crowd = 10'000;
+constexpr double HealthLimitMilliseconds = 50;
+constexpr double GrowthLimitMegabytes = 100;
 
 double MillisecondsSince(Stopwatch::time_point start) {
     return std::chrono::duration<double, std::milli>(Stopwatch::now() - start).count();
 }
 
-/// Logs in and plays through the four cities. Gives the wait for each call.
+double Percentile(std::vector<double> values, int percent) {
+    std::ranges::sort(values);
+    return values[values.size() * percent / 100];
+}
+
+double ResidentMegabytes(pid_t process) {
+    double size = 0;
+    double residentPages = 0;
+    std::ifstream(fmt::format("/proc/{}/statm", process)) >> size >> residentPages;
+    return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+/// A connected socket, or -1.
+int Connect(int port) {
+    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (socket >= 0 && connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0)
+        return socket;
+    if (socket >= 0)
+        close(socket);
+    return -1;
+}
+
+/// Logs in and plays through the four cities. Gives the wait for each call, and throws when one fails.
 std::vector<double> Play(WireClient client) {
     std::vector<double> waits;
     const auto timed = [&](auto call) {
@@ -42,26 +85,153 @@ std::vector<double> Play(WireClient client) {
     return waits;
 }
 
-} // namespace
-
-int main() {
-    const TemporaryDirectory folder;
-    const server::Server server({.DatabaseFile = folder.Path() / "server.db"});
-
+/// Prints the players' figures, and says whether they met the target.
+bool PlayAll(const ServerProcess& server, std::string_view beside) {
     const auto start = Stopwatch::now();
     std::vector<std::future<std::vector<double>>> players;
     for (int player = 0; player < Players; ++player)
-        players.push_back(std::async(std::launch::async, Play, WireClient{server.Url()}));
+        players.push_back(std::async(std::launch::async, Play, WireClient{server.Url}));
     std::vector<double> waits;
-    for (auto& player : players)
-        std::ranges::copy(player.get(), std::back_inserter(waits));
+    int failures = 0;
+    for (auto& player : players) {
+        try {
+            std::ranges::copy(player.get(), std::back_inserter(waits));
+        } catch (const std::exception&) {
+            ++failures;
+        }
+    }
     const double seconds = MillisecondsSince(start) / 1000;
+    if (waits.empty())
+        waits.push_back(std::numeric_limits<double>::infinity());
 
-    std::ranges::sort(waits);
-    const double p99 = waits[waits.size() * 99 / 100];
-    fmt::print(
-        R"({{"players":{},"calls":{},"calls_per_second":{:.0f},"ms_p50":{:.1f},"ms_p99":{:.1f},"ms_max":{:.1f}}})"
-        "\n",
-        Players, waits.size(), waits.size() / seconds, waits[waits.size() / 2], p99, waits.back());
-    return p99 < LimitMilliseconds ? 0 : 1;
+    const double p99 = Percentile(waits, 99);
+    fmt::print(R"({{"beside":"{}","players":{},"failed_players":{},"calls":{},"calls_per_second":{:.0f},)"
+               R"("ms_p50":{:.1f},"ms_p99":{:.1f},"ms_max":{:.1f}}})"
+               "\n",
+               beside, Players, failures, waits.size(), waits.size() / seconds, Percentile(waits, 50), p99,
+               *std::ranges::max_element(waits));
+    std::fflush(stdout);
+    return failures == 0 && p99 < LimitMilliseconds;
+}
+
+/// Connections that send nothing, and connections that send a head a byte at a time; each is opened again as soon as
+/// the server drops it.
+class Trickle {
+public:
+    Trickle(int port, int idle, int slow) : _port(port), _slow(slow) {
+        for (int i = 0; i < slow + idle; ++i) {
+            _sockets.push_back({.fd = Connect(port), .events = POLLIN});
+            if (i < slow)
+                Send(_sockets.back().fd, Head);
+        }
+        _thread = std::jthread([this](std::stop_token stop) { Run(stop); });
+    }
+
+    ~Trickle() {
+        _thread.request_stop();
+        _thread.join();
+        for (const pollfd& socket : _sockets)
+            close(socket.fd);
+    }
+
+    int Reopened() const { return _reopened; }
+
+private:
+    void Run(std::stop_token stop) {
+        for (int round = 0; !stop.stop_requested(); ++round) {
+            poll(_sockets.data(), _sockets.size(), 20);
+            for (std::size_t i = 0; i < _sockets.size(); ++i) {
+                if (_sockets[i].fd >= 0 && _sockets[i].revents == 0)
+                    continue;
+                close(_sockets[i].fd);
+                _sockets[i].fd = Connect(_port);
+                ++_reopened;
+                if (std::cmp_less(i, _slow))
+                    Send(_sockets[i].fd, Head);
+            }
+            // Each slow one sends a byte every interval, a share of them in each round.
+            const auto rounds = static_cast<int>(SlowInterval / 20ms);
+            for (int i = round % rounds; i < _slow; i += rounds)
+                Send(_sockets[i].fd, "x");
+        }
+    }
+
+    static void Send(int socket, std::string_view bytes) {
+        if (socket >= 0)
+            send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+    }
+
+    static constexpr std::string_view Head = "POST /Client/GetUserInventory HTTP/1.1\r\nX-Slow: ";
+
+    int _port;
+    int _slow;
+    std::vector<pollfd> _sockets;
+    std::atomic<int> _reopened = 0;
+    std::jthread _thread;
+};
+
+/// Opens the crowd, and meanwhile asks for /health again and again. Prints the figures, and says whether they met the
+/// targets.
+bool OpenCrowd(const ServerProcess& server) {
+    const double before = ResidentMegabytes(server.Id());
+    std::atomic<bool> opened = false;
+    auto healthWaits = std::async(std::launch::async, [&] {
+        std::vector<double> waits;
+        for (auto end = Stopwatch::now() + 1s; !opened || Stopwatch::now() < end; std::this_thread::sleep_for(5ms)) {
+            const auto start = Stopwatch::now();
+            httplib::Client http(server.Url);
+            const auto answer = http.Get("/health");
+            waits.push_back(answer && answer->status == 200 ? MillisecondsSince(start)
+                                                            : std::numeric_limits<double>::infinity());
+        }
+        return waits;
+    });
+
+    const auto start = Stopwatch::now();
+    std::vector<pollfd> crowd;
+    for (int i = 0; i < Crowd; ++i)
+        crowd.push_back({.fd = Connect(server.Port()), .events = POLLIN});
+    const double openingSeconds = MillisecondsSince(start) / 1000;
+    opened = true;
+    const auto waits = healthWaits.get();
+    const double after = ResidentMegabytes(server.Id());
+
+    poll(crowd.data(), crowd.size(), 0);
+    const auto failed = std::ranges::count_if(crowd, [](const pollfd& socket) { return socket.fd < 0; });
+    const auto refused = std::ranges::count_if(crowd, [](const pollfd& socket) { return socket.revents != 0; });
+    for (const pollfd& socket : crowd)
+        close(socket.fd);
+
+    const double healthMax = *std::ranges::max_element(waits);
+    fmt::print(R"({{"crowd":{},"held":{},"refused":{},"not_connected":{},"opening_s":{:.2f},"health_calls":{},)"
+               R"("health_ms_p50":{:.1f},"health_ms_max":{:.1f},"server_mb_before":{:.0f},"server_mb_growth":{:.1f}}})"
+               "\n",
+               Crowd, Crowd - refused - failed, refused, failed, openingSeconds, waits.size(), Percentile(waits, 50),
+               healthMax, before, after - before);
+    return failed == 0 && healthMax < HealthLimitMilliseconds && after - before < GrowthLimitMegabytes;
+}
+
+} // namespace
+
+int main() {
+    // The crowd needs a file for each of its connections.
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
+
+    const TemporaryDirectory folder;
+    const ServerProcess server(folder.Path() / "server.db");
+
+    bool isMet = PlayAll(server, "");
+    {
+        const Trickle trickle(server.Port(), Idle, Slow);
+        // The players begin shortly before the server drops the whole trickle for being too slow, which then opens
+        // again at once.
+        std::this_thread::sleep_for(8s);
+        isMet = PlayAll(server, fmt::format("{} idle and {} slow connections", Idle, Slow)) && isMet;
+        fmt::print("{{\"reopened_connections\":{}}}\n", trickle.Reopened());
+    }
+    isMet = OpenCrowd(server) && isMet;
+    return isMet ? 0 : 1;
 }

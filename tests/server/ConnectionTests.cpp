@@ -41,6 +41,15 @@ public:
         return answer;
     }
 
+    /// What the server has sent within a moment.
+    std::string Sent() {
+        pollfd readable{.fd = _socket.native_handle(), .events = POLLIN};
+        std::array<char, 4096> block;
+        const auto size =
+            poll(&readable, 1, 200) == 1 ? recv(_socket.native_handle(), block.data(), block.size(), 0) : 0;
+        return {block.data(), static_cast<std::size_t>(std::max<ssize_t>(size, 0))};
+    }
+
     /// True when the server has closed the connection; waits no more than a moment for it.
     bool IsClosed() {
         pollfd readable{.fd = _socket.native_handle(), .events = POLLIN};
@@ -151,6 +160,22 @@ TEST_F(Connections, AHeadOfTooManyLinesOrBytesIsRefused) {
     RawConnection fits(Running->Port());
     fits.Send("GET /health HTTP/1.1\r\n" + longLine + manyLines.substr(0, 90 * 5) + "Connection: close\r\n\r\n");
     EXPECT_THAT(fits.Answer(), StartsWith("HTTP/1.1 200"));
+}
+
+TEST_F(Connections, LargeBodiesThatArriveSlowlyAreHeldOnlyUpToABudget) {
+    std::vector<std::unique_ptr<RawConnection>> senders;
+    for (int i = 0; i < 40; ++i) {
+        senders.push_back(std::make_unique<RawConnection>(Running->Port()));
+        senders.back()->Send("POST /Client/UpdateUserData HTTP/1.1\r\nContent-Length: 1048576\r\n\r\n");
+        senders.back()->Send(std::string(1'000'000, ' '));
+    }
+    const auto refused =
+        std::ranges::count_if(senders, [](const auto& sender) { return sender->Sent().starts_with("HTTP/1.1 503"); });
+    EXPECT_GT(refused, 0);
+    EXPECT_LT(refused, 10);
+
+    senders.clear();
+    EXPECT_GT(Client.Call(Api::GetUserInventory).Inventory.size(), 0);
 }
 
 TEST_F(Connections, AnEndlessHeadIsRefusedAndLeavesTheServerNoLarger) {

@@ -1,48 +1,10 @@
 #include "server/ServerFixture.h"
+#include "support/ServerProcess.h"
 
 #include <latch>
-#include <spawn.h>
-#include <sys/wait.h>
 
 namespace backline::server {
 namespace {
-
-/// `backline-server` in a process of its own, which ends by kill -9.
-class ServerProcess {
-public:
-    explicit ServerProcess(std::string databaseFile) {
-        int ends[2];
-        EXPECT_EQ(pipe(ends), 0);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
-
-        std::string program = ContentDirectory().parent_path() / "backline-server";
-        char listen[] = "--listen=127.0.0.1:0";
-        char database[] = "--db";
-        char* arguments[] = {program.data(), listen, database, databaseFile.data(), nullptr};
-        const int failure = posix_spawn(&_id, program.c_str(), &actions, nullptr, arguments, environ);
-        posix_spawn_file_actions_destroy(&actions);
-        close(ends[1]);
-
-        char line[100] = {};
-        const bool hasSpoken = read(ends[0], line, sizeof(line) - 1) > 0;
-        close(ends[0]);
-        if (failure != 0 || !hasSpoken)
-            Throw(ExceptionType::Io, "Cannot start {}", program);
-        Url = Split(line, " \n").back();
-    }
-
-    ~ServerProcess() {
-        kill(_id, SIGKILL);
-        waitpid(_id, nullptr, 0);
-    }
-
-    std::string Url;
-
-private:
-    pid_t _id = 0;
-};
 
 using Transactions = ServerFixture;
 

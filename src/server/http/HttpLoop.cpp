@@ -37,19 +37,21 @@ constexpr std::size_t MaxHeadLines = 100;
 constexpr std::size_t MaxBodySize = 1024 * 1024;
 /// A body that is too large is still read this far, so that its sender gets the refusal and not a broken connection.
 constexpr std::size_t MaxDiscardedSize = 16 * MaxBodySize;
-/// Each body may hold this much. What all of them hold beyond it comes out of one budget, so that many large bodies
-/// sent slowly cannot grow the server without end.
-constexpr std::size_t BodyAllowance = 16 * 1024;
-constexpr std::size_t BodyBudget = 32 * MaxBodySize;
+/// A request's head and body may hold this much. What all of them hold beyond it comes out of one budget, so that many
+/// large requests sent slowly cannot grow the server without end.
+constexpr std::size_t RequestAllowance = 2 * 1024;
+constexpr std::size_t RequestBudget = 32 * MaxBodySize;
+/// Kept for the database, the content and the game, when the cap on connections follows the limit of open files.
+constexpr std::size_t ReservedFiles = 256;
 /// For an answer, and for the refused rest of a request.
 constexpr auto WriteDeadline = 30s;
 /// The calls wait for one another on the disk, so more workers would only wait too; fewer would make smaller batches.
 constexpr int WorkerCount = 16;
-constexpr auto FileWarningInterval = 10s;
+constexpr auto WarningInterval = 10s;
 constexpr auto FileRetryInterval = 50ms;
 constexpr char JsonType[] = "application/json; charset=utf-8";
 
-/// Bytes that the bodies hold beyond their allowance, shared by every connection.
+/// Bytes that the requests hold beyond their allowance, shared by every connection.
 class Budget {
 public:
     explicit Budget(std::size_t bytes) : _left(bytes) {}
@@ -69,48 +71,46 @@ private:
     std::atomic<std::size_t> _left;
 };
 
-/// A request's body as a string, whose bytes beyond the allowance are taken from a budget and given back with it.
-struct BudgetedBody {
-    class value_type {
-    public:
-        value_type() = default;
-        value_type(value_type&& other) noexcept
-            : Bytes(std::move(other.Bytes)), _budget(other._budget), _taken(std::exchange(other._taken, 0)) {}
-        value_type& operator=(value_type&& other) noexcept {
-            if (this != &other) {
-                GiveBack();
-                Bytes = std::move(other.Bytes);
-                _budget = other._budget;
-                _taken = std::exchange(other._taken, 0);
-            }
-            return *this;
-        }
-        ~value_type() { GiveBack(); }
+/// What one request holds: the buffer that its head is read into, and its body.
+class Charge {
+public:
+    explicit Charge(Budget& budget) : _budget(budget) {}
+    Charge(const Charge&) = delete;
+    Charge& operator=(const Charge&) = delete;
+    ~Charge() { Clear(); }
 
-        void DrawOn(Budget& budget) { _budget = &budget; }
+    /// False when the budget cannot pay for that much.
+    bool HoldHead(std::size_t bytes) { return Hold(bytes, _body); }
+    bool HoldBody(std::size_t bytes) { return Hold(_head, bytes); }
 
-        /// False when the budget has run out.
-        bool Append(std::string_view bytes) {
-            const std::size_t over = Bytes.size() + bytes.size() > BodyAllowance
-                                         ? Bytes.size() + bytes.size() - std::max(Bytes.size(), BodyAllowance)
-                                         : 0;
-            if (over > 0 && !(_budget && _budget->Take(over)))
-                return false;
-            _taken += over;
-            Bytes.append(bytes);
-            return true;
-        }
+    void Clear() {
+        _budget.Give(std::exchange(_taken, 0));
+        _head = _body = 0;
+    }
 
+private:
+    bool Hold(std::size_t head, std::size_t body) {
+        const std::size_t owed = head + body > RequestAllowance ? head + body - RequestAllowance : 0;
+        if (owed > _taken && !_budget.Take(owed - _taken))
+            return false;
+        _budget.Give(_taken > owed ? _taken - owed : 0);
+        _taken = owed;
+        _head = head;
+        _body = body;
+        return true;
+    }
+
+    Budget& _budget;
+    std::size_t _taken = 0;
+    std::size_t _head = 0;
+    std::size_t _body = 0;
+};
+
+/// A request's body as a string, held on its connection's charge.
+struct ChargedBody {
+    struct value_type {
         std::string Bytes;
-
-    private:
-        void GiveBack() {
-            if (_budget)
-                _budget->Give(std::exchange(_taken, 0));
-        }
-
-        Budget* _budget = nullptr;
-        std::size_t _taken = 0;
+        Charge* HeldOn = nullptr;
     };
 
     class reader {
@@ -122,14 +122,14 @@ struct BudgetedBody {
 
         template <class Buffers>
         std::size_t put(const Buffers& buffers, error_code& error) {
-            std::size_t size = 0;
-            for (const auto buffer : beast::buffers_range_ref(buffers)) {
-                if (!_body.Append({static_cast<const char*>(buffer.data()), buffer.size()})) {
-                    error = http::error::buffer_overflow;
-                    return size;
-                }
-                size += buffer.size();
+            const std::size_t size = beast::buffer_bytes(buffers);
+            if (_body.HeldOn && !_body.HeldOn->HoldBody(_body.Bytes.size() + size)) {
+                error = asio::error::no_buffer_space;
+                return 0;
             }
+            const std::size_t old = _body.Bytes.size();
+            _body.Bytes.resize(old + size);
+            asio::buffer_copy(asio::buffer(_body.Bytes.data() + old, size), buffers);
             error = {};
             return size;
         }
@@ -141,7 +141,7 @@ struct BudgetedBody {
     };
 };
 
-using Request = http::request<BudgetedBody>;
+using Request = http::request<ChargedBody>;
 
 HttpAnswer Refusal(PlayFabErrorCode code, int status, const std::string& message) {
     BackendReply reply = ErrorReply(code, message);
@@ -220,6 +220,8 @@ public:
         // Accepting with the spare file must not wait for a client.
         _acceptor.non_blocking(true);
         _spareFile = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+        _cap = std::min(_limits.Connections,
+                        FileLimit() > 2 * ReservedFiles ? FileLimit() - ReservedFiles : ReservedFiles);
     }
 
     ~State() {
@@ -249,7 +251,9 @@ private:
                 return RefuseForWantOfFiles();
             if (!socket.is_open()) {
                 // Gone before it was accepted.
-            } else if (_connections.size() >= _limits.Connections) {
+            } else if (_connections.size() >= _cap) {
+                Warn(
+                    fmt::format("Refusing connections: {} are open, as many as the server takes", _connections.size()));
                 TurnAway(std::move(socket));
             } else {
                 socket.set_option(tcp::no_delay(true), failure);
@@ -261,11 +265,7 @@ private:
 
     /// Accepts with the file kept for this, so that the client hears why it is refused.
     void RefuseForWantOfFiles() {
-        const auto now = std::chrono::steady_clock::now();
-        if (now - _filesWarned > FileWarningInterval) {
-            _filesWarned = now;
-            Log.Warn("Refusing connections: the server has opened all the {} files it may", FileLimit());
-        }
+        Warn(fmt::format("Refusing connections: the server has opened all the {} files that it may", FileLimit()));
         if (_spareFile < 0)
             _spareFile = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
         if (_spareFile < 0) {
@@ -284,6 +284,15 @@ private:
         if (socket.is_open())
             TurnAway(std::move(socket));
         Accept();
+    }
+
+    /// Once in a while, when it happens again and again.
+    void Warn(const std::string& line) {
+        const auto now = std::chrono::steady_clock::now();
+        if (now - _warned > WarningInterval) {
+            _warned = now;
+            Log.Warn(line);
+        }
     }
 
     void TurnAway(tcp::socket socket) {
@@ -306,7 +315,7 @@ private:
     HttpLimits _limits;
     Handlers _handlers;
     // The connections that the loop still holds at its end give back their budget, and their place here.
-    Budget _budget{BodyBudget};
+    Budget _budget{RequestBudget};
     std::unordered_map<const Connection*, std::weak_ptr<Connection>> _connections;
     bool _stopping = false;
     asio::io_context _loop{1};
@@ -315,7 +324,8 @@ private:
     int _port = 0;
     /// Closed to make room for one more connection when the process has run out of files.
     int _spareFile = -1;
-    std::chrono::steady_clock::time_point _filesWarned;
+    std::size_t _cap = 0;
+    std::chrono::steady_clock::time_point _warned;
     asio::thread_pool _workers{WorkerCount};
     std::jthread _thread;
 };
@@ -336,12 +346,9 @@ public:
         _parser.emplace();
         _parser->header_limit(MaxHeadSize);
         _parser->body_limit(MaxBodySize);
-        _parser->get().body().DrawOn(_state._budget);
-        _buffer.shrink_to_fit();
+        _parser->get().body().HeldOn = &_charge;
         _stream.expires_after(_state._limits.Request);
-        http::async_read_header(
-            _stream, _buffer, *_parser,
-            [self = shared_from_this()](error_code failure, std::size_t) { self->OnHead(failure); });
+        ReadHead();
     }
 
     void CloseUnlessCalling() {
@@ -350,6 +357,17 @@ public:
     }
 
 private:
+    /// A piece at a time, so that the buffer that the head grows is paid for as it grows.
+    void ReadHead() {
+        http::async_read_some(_stream, _buffer, *_parser, [self = shared_from_this()](error_code failure, std::size_t) {
+            if (!failure && !self->_charge.HoldHead(self->_buffer.capacity()))
+                failure = asio::error::no_buffer_space;
+            if (failure || self->_parser->is_header_done())
+                return self->OnHead(failure);
+            self->ReadHead();
+        });
+    }
+
     void OnHead(error_code failure) {
         if (failure)
             return Refuse(failure);
@@ -379,8 +397,10 @@ private:
                 false);
         else if (failure == http::error::body_limit)
             Answer(Refusal(PlayFabErrorCode::BodyTooLarge, 413, "The body is larger than 1 MiB"), false);
-        else if (failure == http::error::buffer_overflow)
-            Answer(Busy(), false);
+        else if (failure == asio::error::no_buffer_space)
+            Answer(Refusal(PlayFabErrorCode::ServiceUnavailable, 503,
+                           "The server holds as many requests as it can; try again in a moment"),
+                   false);
         else if (failure.category() == make_error_code(http::error::bad_target).category() &&
                  failure != http::error::end_of_stream && failure != http::error::partial_message)
             Answer(Refusal(PlayFabErrorCode::InvalidParams, 400, "The request is not HTTP/1.1"), false);
@@ -425,9 +445,11 @@ private:
     }
 
     void Answer(const HttpAnswer& answer, bool keepAlive, bool isHead = false) {
-        // The parser still holds the request's budget, and the rest of a refused body is no longer wanted.
+        // The rest of a refused body is no longer wanted.
         const bool isWhole = _parser && _parser->is_done();
         _parser.reset();
+        _buffer.shrink_to_fit();
+        _charge.Clear();
         keepAlive = keepAlive && isWhole && !_state._stopping;
         _stream.expires_after(WriteDeadline);
         if (answer.File.empty())
@@ -480,7 +502,7 @@ private:
 
     void Discard() {
         _buffer.consume(_buffer.size());
-        _stream.async_read_some(_buffer.prepare(64 * 1024),
+        _stream.async_read_some(_buffer.prepare(4096),
                                 [self = shared_from_this()](error_code failure, std::size_t size) {
                                     self->_discarded += size;
                                     if (failure || self->_discarded > MaxDiscardedSize)
@@ -492,8 +514,10 @@ private:
     beast::tcp_stream _stream;
     State& _state;
     std::string _localUrl;
-    beast::flat_buffer _buffer{MaxHeadSize + 64 * 1024};
-    std::optional<http::request_parser<BudgetedBody>> _parser;
+    // Larger than the head's limit, so that the parser is the one to refuse a head.
+    beast::flat_buffer _buffer{MaxHeadSize + 4096};
+    std::optional<http::request_parser<ChargedBody>> _parser;
+    Charge _charge{_state._budget};
     bool _calling = false;
     std::size_t _discarded = 0;
 };

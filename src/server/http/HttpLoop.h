@@ -12,8 +12,8 @@ namespace backline::server {
 
 /// What the clients together may take of the server.
 struct HttpLimits {
-    /// Open at once. The next one is answered 503 and closed at once.
-    std::size_t Connections = 2048;
+    /// Open at once, and fewer when the process may not open as many files. The next one is answered 503 and closed.
+    std::size_t Connections = 16384;
     /// From a connection's start, or its previous answer, until the whole of the next request has arrived.
     std::chrono::milliseconds Request = std::chrono::seconds(10);
 };
