@@ -196,13 +196,33 @@ TEST_F(AudioProducer, ChannelsAndFlowStatesAreHeardOnceAfterARestart) {
     tap->Raise();
     EXPECT_GT(PeakOverASecond(), 0.01f);
 
-    Producer.PlayExternalSoundInALoop("Tick");
+    Producer.PlayExternalSoundInALoop("Whoosh");
     StepSeconds(1);
     EXPECT_GT(PeakOverASecond(), 0.01f);
     Producer.PlayCrowdAudio(0);
     Producer.SetSfxVolume(0);
     StepFrames();
     EXPECT_LT(PeakOverASecond(), 1e-4f);
+}
+
+TEST(SoundBoard, EverySoundIsPlayedByATemplate) {
+    const auto resources = ContentDirectory() / "resources";
+    const auto sounds = resources / "GameEvents/Audio/AudioEvents";
+    std::string templates;
+    for (const auto& file : ListFiles(resources, ".xml")) {
+        if (!file.string().starts_with(sounds.string()))
+            templates += ReadFile(file);
+    }
+    const auto mentions = [&](const std::string& text) { return templates.find(text) != std::string::npos; };
+    // The crowd and the end of a loop, which the producer posts by itself.
+    const std::set<std::string> posted{"Play_CrowdIntensityLvl", "Stop_Loop"};
+    for (const auto& sound : ListFiles(sounds, ".xml")) {
+        const std::string name = sound.stem().string();
+        if (posted.contains(name))
+            continue;
+        EXPECT_TRUE(mentions(fmt::format("AudioEvents/{}\"", name)) || mentions(fmt::format("sound=\"{}\"", name)))
+            << name << " is on the board, but nothing plays it";
+    }
 }
 
 } // namespace
