@@ -21,6 +21,8 @@ DataFolder::DataFolder() {
     // The system lets go of the lock however the process ends, so a crash leaves none behind.
     if (flock(dirfd(_folder.get()), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
         Throw(ExceptionType::Io, "Backline is already running on {}", path.string());
+    // Nothing else writes here while the lock is held, so any temporary file is one that a crash cut short.
+    RemoveLeftOvers(path);
 
     const auto probe = path / "probe";
     WriteFile(probe, "Can this folder be written?", Durability::Rebuildable);

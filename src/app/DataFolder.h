@@ -9,7 +9,7 @@ namespace backline {
 class DataFolder {
 public:
     /// Throws, with one line for the player, when the folder cannot be written, another copy of the game has it, or
-    /// the device id in it is damaged.
+    /// the device id in it is damaged. Clears what writes that a crash cut short left in it.
     DataFolder();
 
 private:

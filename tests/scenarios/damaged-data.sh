@@ -50,6 +50,14 @@ for file in $files; do
     done
 done
 
+echo "what writes that a crash cut short left behind"
+rm -rf "$data"
+cp -a "$work/sound" "$data"
+echo "cut short" >"$data/preferences.json.4242.tmp"
+echo "cut short" >"$data/services/pending-purchases.json.17.tmp"
+play <<<"wait OpenSettingMenuPopup"
+[[ -z $(find "$data" -name '*.tmp') ]] || fail "what was cut short is still there"
+
 echo "preferences whose values cannot be unscrambled"
 rm -rf "$data"
 cp -a "$work/sound" "$data"

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <memory>
 #include <unistd.h>
 
@@ -29,6 +30,29 @@ fs::path DefaultDataDirectory() {
 struct Directories {
     fs::path Data = DefaultDataDirectory();
 };
+
+constexpr std::string_view TemporaryExtension = ".tmp";
+
+/// `<name>.<thread>.tmp`, as TemporaryName makes them.
+bool IsTemporaryName(std::string_view name) {
+    if (!name.ends_with(TemporaryExtension))
+        return false;
+    name.remove_suffix(TemporaryExtension.size());
+    const auto dot = name.rfind('.');
+    const auto thread = name.substr(dot + 1);
+    return dot != std::string_view::npos && dot > 0 && !thread.empty() &&
+           thread.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+/// Makes the folder's list of names durable, as a rename or a new file changes it. Some file systems cannot sync a
+/// folder, and need not: such a failure is not one of the write.
+void SyncFolder(const fs::path& folder) {
+    const int descriptor = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+        return;
+    fsync(descriptor);
+    close(descriptor);
+}
 
 } // namespace
 
@@ -59,7 +83,7 @@ void WriteFile(const fs::path& file, std::string_view bytes, Durability durabili
     std::error_code ignored;
     fs::create_directories(file.parent_path(), ignored);
 
-    const std::string temporary = fmt::format("{}.{}.tmp", file.string(), gettid());
+    const auto temporary = TemporaryName(file);
     const File stream(std::fopen(temporary.c_str(), "wbe"));
     const bool written = stream && (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, stream.get()) == 1) &&
                          std::fflush(stream.get()) == 0 &&
@@ -70,6 +94,39 @@ void WriteFile(const fs::path& file, std::string_view bytes, Durability durabili
         fs::remove(temporary, ignored);
         Throw(ExceptionType::Io, "Cannot write {}: {}", file.string(), reason);
     }
+    if (durability == Durability::Flushed)
+        SyncFolder(file.parent_path());
+}
+
+fs::path TemporaryName(const fs::path& file) {
+    return fmt::format("{}.{}{}", file.string(), gettid(), TemporaryExtension);
+}
+
+void RenameDurably(const fs::path& from, const fs::path& to) {
+    if (std::rename(from.c_str(), to.c_str()) != 0)
+        Throw(ExceptionType::Io, "Cannot rename {} to {}: {}", from.string(), to.string(), std::strerror(errno));
+    SyncFolder(to.parent_path());
+}
+
+void RemoveLeftOvers(const fs::path& folder) {
+    std::error_code ignored;
+    std::vector<fs::path> leftOvers;
+    for (const auto& entry : fs::recursive_directory_iterator(folder, ignored)) {
+        if (entry.is_regular_file(ignored) && IsTemporaryName(entry.path().filename().native()))
+            leftOvers.push_back(entry.path());
+    }
+    for (const auto& file : leftOvers)
+        fs::remove(file, ignored);
+}
+
+fs::path SetAside(const fs::path& file) {
+    auto target = file.string() + ".damaged";
+    std::error_code ignored;
+    for (int number = 2; fs::exists(fs::symlink_status(target, ignored)); ++number)
+        target = fmt::format("{}.damaged{}", file.string(), number);
+    if (std::rename(file.c_str(), target.c_str()) != 0)
+        Throw(ExceptionType::Io, "Cannot set {} aside: {}", file.string(), std::strerror(errno));
+    return target;
 }
 
 std::vector<fs::path> ListFiles(const fs::path& folder, std::string_view extension) {

@@ -62,12 +62,11 @@ void Preferences::Save() {
 }
 
 void Preferences::SetAside() const {
-    std::error_code ignored;
-    auto target = _file.string() + ".damaged";
-    for (int number = 2; std::filesystem::exists(target, ignored); ++number)
-        target = fmt::format("{}.damaged{}", _file.string(), number);
-    std::filesystem::rename(_file, target, ignored);
-    Log.Warn("The preferences could not be read, and were set aside as {}", target);
+    try {
+        Log.Warn("The preferences could not be read, and were set aside as {}", backline::SetAside(_file).string());
+    } catch (const std::exception& failure) {
+        Log.Warn("The preferences could not be read: {}", failure.what());
+    }
 }
 
 } // namespace backline::sdk

@@ -3,6 +3,18 @@
 #include "platform/base/Exception.h"
 
 #include <gmock/gmock.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+/// What was synced, while a test listens.
+static std::vector<std::filesystem::path>* Synced = nullptr;
+
+// Stands in for the system's, which it calls, to see what reaches the disk.
+extern "C" int fsync(int descriptor) {
+    if (Synced)
+        Synced->push_back(std::filesystem::read_symlink(fmt::format("/proc/self/fd/{}", descriptor)));
+    return static_cast<int>(syscall(SYS_fsync, descriptor));
+}
 
 namespace backline {
 namespace {
@@ -14,6 +26,39 @@ TEST(Files, AFailedWriteLeavesNothingBehind) {
     EXPECT_THROW(WriteFile(folder / "slot", "over a folder"), Exception);
 
     EXPECT_THAT(ListFiles(folder), testing::ElementsAre(folder / "slot/kept"));
+}
+
+TEST(Files, AFlushedWriteReturnsOnceTheFileAndItsNameAreOnTheDisk) {
+    const auto folder = DataDirectory() / "saves";
+    std::vector<std::filesystem::path> synced;
+    Synced = &synced;
+    WriteFile(folder / "settings", "a", Durability::Rebuildable);
+    EXPECT_THAT(synced, testing::IsEmpty());
+
+    WriteFile(folder / "kept", "b");
+    Synced = nullptr;
+    ASSERT_EQ(synced.size(), 2u);
+    EXPECT_THAT(synced[0].filename().string(), testing::StartsWith("kept."));
+    EXPECT_EQ(synced[1], folder);
+}
+
+TEST(Files, OnlyWhatCutWritesLeftIsRemoved) {
+    const auto folder = DataDirectory();
+    const std::vector<std::filesystem::path> left = {folder / "preferences.json.4242.tmp",
+                                                     folder / "services/pending-purchases.json.7.tmp"};
+    const std::vector<std::filesystem::path> kept = {
+        folder / ".12.tmp", folder / "notes.tmp", folder / "services/a.b.tmp",
+        folder / "services/a.json.12.tmp.damaged", folder / "services/a.json.tmp"};
+    for (const auto& file : left)
+        WriteFile(file, "cut short");
+    for (const auto& file : kept)
+        WriteFile(file, "someone's");
+
+    RemoveLeftOvers(folder);
+
+    auto sorted = kept;
+    std::ranges::sort(sorted);
+    EXPECT_EQ(ListFiles(folder), sorted);
 }
 
 TEST(Files, OutsideNamesCannotLeaveTheirFolder) {
