@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Each file of the data folder in turn is truncated, garbled or deleted. The game still starts as the same player and
-# can launch a concert; only a damaged database or device id stops it, with one line and the file left as it is.
+# Each file of the data folder in turn is truncated, garbled, emptied or deleted. The game still starts as the same player
+# and can launch a concert; only a damaged database or device id stops it, with one line and the file left as it is.
 # A folder that cannot be made, is full or read-only, or is held by a second copy of the game, stops it with one line.
 source "$(dirname "$0")/common.bash"
 
@@ -16,6 +16,7 @@ damage() {
     case $1 in
         truncated) truncate -s $((size / 2)) "$2" ;;
         garbled) head -c $((size / 4 + 1)) /dev/zero | tr '\0' Z | dd of="$2" bs=64K seek=$((size / 4)) oflag=seek_bytes conv=notrunc status=none ;;
+        emptied) : >"$2" ;;
         deleted) rm "$2" ;;
     esac
 }
@@ -29,7 +30,7 @@ expect_refusal() {
 # One of each kind stands for the other bundles and sound packages.
 files=$(cd "$work/sound" && find . -type f | grep -E 'json|cks|db$|device-id|/(texts|levels|performers|song_1_pck|song_1.pck)$')
 for file in $files; do
-    for how in truncated garbled deleted; do
+    for how in truncated garbled emptied deleted; do
         echo "$file $how"
         rm -rf "$data"
         cp -a "$work/sound" "$data"

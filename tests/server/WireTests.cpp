@@ -113,7 +113,8 @@ TEST_F(Wire, APortInUseOrAForeignFileIsAnErrorThatTouchesNothing) {
     Database(file).Run("CREATE TABLE recipes (name)");
     Running.reset();
     const std::string ours = ReadFile(DatabaseFile());
-    for (const std::string& bytes : {ReadFile(file), std::string(5000, 'x'), ours.substr(0, ours.size() / 2)}) {
+    for (const std::string& bytes :
+         {ReadFile(file), std::string(5000, 'x'), ours.substr(0, ours.size() / 2), std::string()}) {
         WriteFile(file, bytes);
         EXPECT_THROW(Server({.DatabaseFile = file}), Exception);
         EXPECT_TRUE(ReadFile(file) == bytes);

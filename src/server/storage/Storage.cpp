@@ -1,35 +1,61 @@
 #include "server/storage/Storage.h"
 
 #include "platform/base/Crypto.h"
+#include "platform/base/Files.h"
 
 namespace backline::server {
 
-Storage::Storage(const std::filesystem::path& file) : _database(file) {
-    const bool isBlank = _database.Run("SELECT count(*) FROM sqlite_schema") == "0";
+namespace {
+
+void CreateTables(Database& database) {
+    Transaction transaction(database);
+    database.Run("PRAGMA application_id = 0x424B4C4E");
+    database.Run("CREATE TABLE players (id TEXT PRIMARY KEY, document TEXT NOT NULL)");
+    database.Run("CREATE TABLE credentials (title, kind, hash, player, PRIMARY KEY (title, kind, hash))");
+    database.Run("CREATE INDEX credentials_by_player ON credentials (player)");
+    database.Run("CREATE TABLE tickets (serial INTEGER PRIMARY KEY, hash UNIQUE, player)");
+    database.Run("CREATE INDEX tickets_by_player ON tickets (player)");
+    database.Run("CREATE TABLE receipts (hash PRIMARY KEY, player)");
+    database.Run("CREATE TABLE answers (serial INTEGER PRIMARY KEY, player, request, body, UNIQUE (player, request))");
+    database.Run("CREATE TABLE events (serial INTEGER PRIMARY KEY, player, namespace, name, payload, time)");
+    transaction.Commit();
+}
+
+/// A missing database is made whole under another name and only then given its own, so that a crash never leaves an
+/// empty one behind, and one without tables is always a damaged one.
+const std::filesystem::path& Created(const std::filesystem::path& file) {
+    // Whatever is in the way, even what cannot be looked at, is left to the opening to judge.
+    if (std::error_code failure; symlink_status(file, failure).type() != std::filesystem::file_type::not_found)
+        return file;
+    const auto making = TemporaryName(file);
+    try {
+        {
+            Database database(making);
+            // Nothing needs taking back while the file has no name of its own, so there is no journal to leave.
+            database.Run("PRAGMA journal_mode = OFF");
+            CreateTables(database);
+        }
+        RenameDurably(making, file);
+    } catch (...) {
+        std::error_code ignored;
+        remove(making, ignored);
+        throw;
+    }
+    return file;
+}
+
+} // namespace
+
+Storage::Storage(const std::filesystem::path& file) : _database(Created(file)) {
     const bool isOurs = _database.Run("SELECT application_id = 0x424B4C4E FROM pragma_application_id") == "1";
-    if (!isBlank && !isOurs)
+    const bool isBlank = _database.Run("SELECT count(*) FROM sqlite_schema") == "0";
+    if (!isOurs && !isBlank)
         Throw(ExceptionType::Io, "Cannot use the database {}: it belongs to another program", file.string());
-    if (_database.Run("PRAGMA quick_check(1)") != "ok")
+    if (!isOurs || _database.Run("PRAGMA quick_check(1)") != "ok")
         Throw(ExceptionType::Io, "Cannot use the database {}: it is damaged", file.string());
 
     _database.Run("PRAGMA journal_mode = WAL");
     _database.Run("PRAGMA synchronous = FULL");
-    if (isBlank)
-        CreateTables();
-}
-
-void Storage::CreateTables() {
-    auto transaction = Begin();
-    _database.Run("PRAGMA application_id = 0x424B4C4E");
-    _database.Run("CREATE TABLE players (id TEXT PRIMARY KEY, document TEXT NOT NULL)");
-    _database.Run("CREATE TABLE credentials (title, kind, hash, player, PRIMARY KEY (title, kind, hash))");
-    _database.Run("CREATE INDEX credentials_by_player ON credentials (player)");
-    _database.Run("CREATE TABLE tickets (serial INTEGER PRIMARY KEY, hash UNIQUE, player)");
-    _database.Run("CREATE INDEX tickets_by_player ON tickets (player)");
-    _database.Run("CREATE TABLE receipts (hash PRIMARY KEY, player)");
-    _database.Run("CREATE TABLE answers (serial INTEGER PRIMARY KEY, player, request, body, UNIQUE (player, request))");
-    _database.Run("CREATE TABLE events (serial INTEGER PRIMARY KEY, player, namespace, name, payload, time)");
-    transaction.Commit();
 }
 
 Player Storage::LoadPlayer(std::string_view id) {

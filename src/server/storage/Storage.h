@@ -22,7 +22,8 @@ public:
     static constexpr int AnswersPerPlayer = 64;
     static constexpr int EventsKept = 20'000;
 
-    /// Makes the file when there is none. Throws Io, and leaves the file alone, when it is not a database of ours.
+    /// Makes the file when there is none. Throws Io, and leaves the file alone, when it is not a whole database of
+    /// ours, an empty file among them.
     explicit Storage(const std::filesystem::path& file);
 
     Transaction Begin() { return Transaction(_database); }
@@ -49,8 +50,6 @@ public:
     void AppendEvents(const Player& player, const std::vector<EventContents>& events);
 
 private:
-    void CreateTables();
-
     Database _database;
 };
 
