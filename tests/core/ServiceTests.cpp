@@ -10,6 +10,7 @@
 #include "platform/sdk/Journal.h"
 #include "platform/sdk/Review.h"
 #include "platform/sdk/RewardedAds.h"
+#include "platform/sdk/ServiceFiles.h"
 #include "platform/sdk/StandInSheets.h"
 #include "platform/sdk/Store.h"
 #include "support/Frames.h"
@@ -109,6 +110,62 @@ TEST_F(Store, AnUnrelatedPurchaseAnswersNeitherAFailedNorAWaitingOne) {
     EXPECT_THAT(Bought, ElementsAre(testing::Field(&StoreProduct::Id, "gems")));
 }
 
+/// A file's bytes, or what stands in its place.
+std::string Contents(const std::filesystem::path& file) {
+    if (is_symlink(file))
+        return "a link";
+    return is_directory(file) ? "a folder" : ReadFile(file);
+}
+
+TEST_F(Store, APaidPurchaseOutlivesWhateverHappensToOneOfItsFiles) {
+    namespace fs = std::filesystem;
+    using Damage = void (*)(const fs::path&);
+    const auto file = sdk::ServiceFile("pending-purchases.json");
+    const auto copy = fs::path(file.string() + ".copy");
+    const std::tuple<std::string_view, fs::path, Damage> cases[] = {
+        {"truncated", file, [](const fs::path& file) { resize_file(file, file_size(file) / 2); }},
+        {"garbled", file, [](const fs::path& file) { WriteFile(file, std::string(file_size(file), 'Z')); }},
+        {"emptied", file, [](const fs::path& file) { resize_file(file, 0); }},
+        {"a folder", file, [](const fs::path& file) { remove(file), create_directories(file / "inside"); }},
+        {"a link to nowhere", file, [](const fs::path& file) { remove(file), create_symlink("nowhere", file); }},
+        {"garbled copy", copy, [](const fs::path& file) { WriteFile(file, "[{\"cut"); }},
+    };
+    for (const auto& [name, damaged, damage] : cases) {
+        SCOPED_TRACE(name);
+        fs::remove_all(file.parent_path());
+        Bought.clear();
+        Open();
+        Start("gems");
+        Choose("Buy");
+        ASSERT_EQ(Bought.size(), 1u);
+        damage(damaged);
+        const auto bytes = Contents(damaged);
+        Log.Warnings.clear();
+
+        Open();
+        EXPECT_THAT(StoreHelper::UnprocessedPurchases(),
+                    ElementsAre(testing::Field(&StoreProduct::TransactionId, Bought[0].TransactionId)));
+        EXPECT_THAT(Log.Warnings, ElementsAre(HasSubstr(damaged.string())));
+        Start("pack");
+        Choose("Buy");
+        EXPECT_EQ(Bought.size(), 2u);
+        EXPECT_EQ(Contents(damaged.string() + ".damaged"), bytes);
+    }
+
+    // With both damaged, nothing is pending, and neither is written over.
+    fs::remove_all(file.parent_path());
+    WriteFile(file, "[");
+    WriteFile(copy, "");
+    Log.Warnings.clear();
+    Open();
+    EXPECT_THAT(StoreHelper::UnprocessedPurchases(), IsEmpty());
+    EXPECT_EQ(Log.Warnings.size(), 2u);
+    Start("gems");
+    Choose("Buy");
+    EXPECT_EQ(ReadFile(file.string() + ".damaged"), "[");
+    EXPECT_EQ(ReadFile(copy.string() + ".damaged"), "");
+}
+
 TEST(Ads, AVideoRewardsOnlyWhenWatchedAndEachPlacementHasADailyCap) {
     using enum AdsPlayStatus;
     const LogCapture log;
@@ -174,6 +231,18 @@ TEST(SignIn, FacebookTellsItsOutcomesApartAndKeepsOneAccount) {
     plugin.Logout();
     EXPECT_EQ(SignIn(plugin, "SignIn"), token);
     EXPECT_THAT(log.Lines, Each(Not(HasSubstr(token))));
+}
+
+TEST(SignIn, ADamagedTokenIsSetAsideRatherThanWrittenOver) {
+    const LogCapture log;
+    FacebookPlugin plugin;
+    const auto file = sdk::ServiceFile("facebook-token");
+    WriteFile(file, "3f9c0a");
+
+    const auto token = SignIn(plugin, "SignIn");
+    EXPECT_TRUE(sdk::IsToken(token)) << token;
+    EXPECT_EQ(ReadFile(file.string() + ".damaged"), "3f9c0a");
+    EXPECT_THAT(log.Warnings, ElementsAre(HasSubstr(file.string())));
 }
 
 TEST(SignIn, GooglePlayNeverWaitsForeverNorSucceedsWithoutACode) {

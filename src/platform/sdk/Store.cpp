@@ -16,6 +16,17 @@ std::vector<StoreReceipt> PendingPurchases() {
     return LoadServiceState<std::vector<StoreReceipt>>(PendingFile);
 }
 
+/// The product's purchase that is still pending, or a new one that is kept until it is consumed. Throws Io.
+StoreReceipt PaidPurchase(const std::string& productId) {
+    auto pending = PendingPurchases();
+    // What is paid for but has not arrived is handed over again, and not sold a second time.
+    if (const auto paid = std::ranges::find(pending, productId, &StoreReceipt::ProductId); paid != pending.end())
+        return *paid;
+    pending.push_back({RandomHex(12), productId});
+    SaveServiceState(PendingFile, pending);
+    return pending.back();
+}
+
 } // namespace
 
 void StoreListing::MapJson(JsonMap& json) {
@@ -99,19 +110,14 @@ StoreProduct Store::Describe(const std::string& productId) const {
 }
 
 void Store::Charge(const std::string& productId) {
-    auto pending = PendingPurchases();
-    // What is paid for but has not arrived is handed over again, and not sold a second time.
-    if (const auto paid = std::ranges::find(pending, productId, &StoreReceipt::ProductId); paid != pending.end())
-        return Deliver(*paid);
-    pending.push_back({RandomHex(12), productId});
+    std::optional<StoreReceipt> receipt;
     try {
-        SaveServiceState(PendingFile, pending);
+        receipt = PaidPurchase(productId);
     } catch (const std::exception&) {
         // A purchase that cannot be kept until it is consumed must not be made.
-        Refuse(productId, PurchaseFailureReason::PaymentDeclined);
-        return;
+        return Refuse(productId, PurchaseFailureReason::PaymentDeclined);
     }
-    Deliver(pending.back());
+    Deliver(*receipt);
 }
 
 void Store::Deliver(const StoreReceipt& receipt) const {
