@@ -83,7 +83,8 @@ void Game::Frame(double seconds, bool draw) {
 }
 
 void Game::Screenshot(const std::filesystem::path& file) {
-    Draw();
+    OpenWindow();
+    _drawCalls = _pipeline->DrawWholeFrame();
     WriteFile(file, _window->Capture().EncodePng(), Durability::Rebuildable);
 }
 

@@ -7,7 +7,8 @@
 namespace backline {
 
 /// A picture and its ever smaller copies, each compressed just as the GPU takes it. Any one of them unpacks about ten
-/// times as fast as a PNG would, which lets a screen fetch its pictures in the frame that first shows them.
+/// times as fast as a PNG would, which lets a screen fetch its pictures in the frame that first shows them, and a
+/// large copy on another thread while a smaller one stands in.
 class PackedPixels {
 public:
     static constexpr int MostHalvings = 6;

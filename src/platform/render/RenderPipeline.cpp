@@ -4,6 +4,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/gpu/Atlas.h"
 #include "platform/scene/Scenes.h"
 
 namespace backline {
@@ -40,6 +41,13 @@ void RenderPipeline::WarmUp() {
     _painter.ApplyPostEffects({.ChromaticAberration = 1});
     _painter.EndFrame();
     _painter.ForgetPictures();
+}
+
+int RenderPipeline::DrawWholeFrame() {
+    int drawCalls = DrawFrame();
+    while (_painter.Pictures().AwaitFetches())
+        drawCalls = DrawFrame();
+    return drawCalls;
 }
 
 int RenderPipeline::DrawFrame() {

@@ -18,6 +18,8 @@ public:
     void WarmUp();
     /// Returns the number of draw calls.
     int DrawFrame();
+    /// Draws until every picture of the frame is there at its proper size, for a picture that must be complete.
+    int DrawWholeFrame();
 
 private:
     struct Item {

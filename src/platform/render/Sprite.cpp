@@ -19,6 +19,9 @@ struct PackedShape {
     std::uint32_t Repeats = 0;
 };
 
+/// A copy of more pixels than this takes longer to make than a frame can spare.
+constexpr int QuickPixels = 256 * 256;
+
 /// How often to halve a picture so that bilinear filtering still reaches all its pixels.
 int HalvingsFor(glm::vec2 pixelsPerScreenPixel) {
     constexpr float Tolerance = 1.1f;
@@ -53,7 +56,8 @@ void FieldReader<std::shared_ptr<Sprite>>::Read(const FieldContext& context, con
 }
 
 Sprite::Sprite(SpriteShape shape, glm::ivec2 pixelSize, std::function<Bitmap(int)> makePixels)
-    : _shape(shape), _pixelSize(pixelSize), _makePixels(std::move(makePixels)), _id(Atlas::NewOwner()) {}
+    : _shape(shape), _pixelSize(pixelSize),
+      _makePixels(std::make_shared<const std::function<Bitmap(int)>>(std::move(makePixels))), _id(Atlas::NewOwner()) {}
 
 std::shared_ptr<Sprite> Sprite::FromBitmap(Bitmap pixels) {
     const glm::ivec2 size = pixels.Size();
@@ -75,7 +79,9 @@ std::shared_ptr<Sprite> Sprite::Unpack(std::string bytes) {
 
     PackedPixels pixels(std::move(bytes.erase(0, Magic.size() + sizeof packed)));
     const glm::ivec2 size = pixels.Size();
-    return std::make_shared<Sprite>(shape, size, std::bind_front(&PackedPixels::Unpack, std::move(pixels)));
+    auto sprite = std::make_shared<Sprite>(shape, size, std::bind_front(&PackedPixels::Unpack, std::move(pixels)));
+    sprite->_isPacked = true;
+    return sprite;
 }
 
 std::string Sprite::Pack(const SpriteShape& shape, Bitmap pixels) {
@@ -86,14 +92,32 @@ std::string Sprite::Pack(const SpriteShape& shape, Bitmap pixels) {
 }
 
 const AtlasRegion& Sprite::Place(Atlas& atlas, glm::vec2 screenSize) const {
-    const int halvings = HalvingsFor(glm::vec2(_pixelSize) / glm::max(screenSize, 1.0f));
+    return PlaceCopy(atlas, HalvingsFor(glm::vec2(_pixelSize) / glm::max(screenSize, 1.0f)));
+}
+
+const AtlasRegion& Sprite::PlaceCopy(Atlas& atlas, int halvings) const {
     const Atlas::Key key{_id, static_cast<std::uint64_t>(halvings)};
     if (const AtlasRegion* region = atlas.Find(key))
         return *region;
 
+    const auto areaOf = [&](int copy) {
+        const glm::ivec2 size = ((_pixelSize - 1) >> copy) + 1;
+        return size.x * size.y;
+    };
+    int quickHalvings = halvings;
+    while (_isPacked && quickHalvings < PackedPixels::MostHalvings && areaOf(quickHalvings) > QuickPixels)
+        ++quickHalvings;
+
     // A damaged picture is reported once, and is blank from then on.
     Bitmap pixels(glm::ivec2(1));
-    RunIsolated([&] { pixels = _makePixels(halvings); });
+    if (quickHalvings == halvings) {
+        RunIsolated([&] { pixels = (*_makePixels)(halvings); });
+    } else {
+        auto fetched = atlas.Fetch(key, [make = _makePixels, halvings] { return (*make)(halvings); });
+        if (!fetched)
+            return PlaceCopy(atlas, quickHalvings);
+        RunIsolated([&] { pixels = fetched->get(); });
+    }
     return atlas.Add(key, pixels, _shape.Repeats);
 }
 

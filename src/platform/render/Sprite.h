@@ -47,14 +47,20 @@ public:
     glm::vec2 Size() const { return _shape.Size; }
     glm::ivec2 PixelSize() const { return _pixelSize; }
 
-    /// The copy that suits showing the whole picture `screenSize` pixels large.
+    /// The copy that suits showing the whole picture `screenSize` pixels large. A large copy of a packed picture is
+    /// unpacked on another thread, and a smaller one stands in for it until then.
     const AtlasRegion& Place(Atlas& atlas, glm::vec2 screenSize) const;
 
 private:
+    const AtlasRegion& PlaceCopy(Atlas& atlas, int halvings) const;
+
     SpriteShape _shape;
     glm::ivec2 _pixelSize;
-    std::function<Bitmap(int halvings)> _makePixels;
+    /// Shared with the threads that make copies.
+    std::shared_ptr<const std::function<Bitmap(int halvings)>> _makePixels;
     std::uint64_t _id;
+    /// Whether `_makePixels` may run on another thread.
+    bool _isPacked = false;
 };
 
 template <>

@@ -1,4 +1,5 @@
 #include "platform/base/Exception.h"
+#include "platform/reactive/Scheduler.h"
 #include "platform/render/Camera.h"
 #include "platform/render/PackedPixels.h"
 #include "platform/render/RenderPipeline.h"
@@ -41,8 +42,9 @@ protected:
             ->Instantiate();
     }
 
-    int Draw() {
-        const int drawCalls = _pipeline.DrawFrame();
+    /// Unless `isWhole` is false, until every picture is there.
+    int Draw(bool isWhole = true) {
+        const int drawCalls = isWhole ? _pipeline.DrawWholeFrame() : _pipeline.DrawFrame();
         _picture = _window.Capture();
         return drawCalls;
     }
@@ -207,6 +209,37 @@ TEST_F(Drawing, TrimmingALargeSpriteLosesNoneOfIt) {
         seen += InkedArea();
     }
     EXPECT_NEAR(seen, inked, 2);
+}
+
+TEST_F(Drawing, ALargePictureStandsInSmallerUntilItIsUnpackedAndArrivesOneAFrame) {
+    // Red and black columns a pixel wide, which a smaller copy blurs into dark red.
+    Bitmap stripes({600, 600});
+    for (int index = 0; index < 600 * 600; index += 2)
+        stripes.Data()[index] = Bitmap::Pixel(255, 0, 0, 255);
+    // The left one shows its right end in the left half, and the right one its left end in the right half.
+    auto& root = Build(R"(<Object position="-250 50 0"><SpriteRenderer Size="600"/></Object>
+                          <Object position="350 50 0"><SpriteRenderer Size="600"/></Object>)");
+    for (SpriteRenderer* renderer : root.GetAllInChildren<SpriteRenderer>())
+        renderer->Sprite = Sprite::Unpack(Sprite::Pack({.Size = {600, 600}}, stripes));
+    const auto sharpHalves = [&] {
+        int sharp = 0;
+        for (const int x : {10, 60}) {
+            const bool isSharp = At(x, 50)[0] > 240 && At(x + 1, 50)[0] < 15;
+            if (!isSharp) {
+                EXPECT_THAT(At(x, 50), Near({128, 0, 0}, 10)) << x;
+            }
+            sharp += isSharp;
+        }
+        return sharp;
+    };
+
+    Draw(false);
+    EXPECT_EQ(sharpHalves(), 0);
+    EXPECT_TRUE(PendingWork::WaitForNone(10));
+    Draw(false);
+    EXPECT_EQ(sharpHalves(), 1);
+    Draw(false);
+    EXPECT_EQ(sharpHalves(), 2);
 }
 
 TEST_F(Drawing, AMaskHoldsForItsOwnLayersOnly) {

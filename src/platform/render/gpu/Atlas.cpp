@@ -1,5 +1,6 @@
 #include "platform/render/gpu/Atlas.h"
 
+#include "platform/reactive/Scheduler.h"
 #include "platform/render/Bitmap.h"
 
 namespace backline {
@@ -62,7 +63,52 @@ AtlasRegion Atlas::White(unsigned preferredTexture) {
     return {.Texture = isPage ? preferredTexture : _pages.front().Texture.Id(), .From = middle, .To = middle};
 }
 
+std::optional<std::future<Bitmap>> Atlas::Fetch(Key key, std::function<Bitmap()> make) {
+    const auto [found, isNew] = _fetching.try_emplace(key);
+    Fetching& fetching = found->second;
+    fetching.LastAsked = _frame;
+    if (isNew) {
+        std::promise<Bitmap> pixels;
+        fetching.Pixels = pixels.get_future();
+        // A stepped run waits for the pixels before its next frame, and so sees them arrive at the same frame each
+        // time.
+        fetching.Maker =
+            std::jthread([pixels = std::move(pixels), make = std::move(make), pending = PendingWork()]() mutable {
+                try {
+                    pixels.set_value(make());
+                } catch (...) {
+                    pixels.set_exception(std::current_exception());
+                }
+            });
+        return std::nullopt;
+    }
+    if (_handedFetch || fetching.Pixels.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return std::nullopt;
+    _handedFetch = true;
+    auto pixels = std::move(fetching.Pixels);
+    _fetching.erase(found);
+    return pixels;
+}
+
+bool Atlas::AwaitFetches() {
+    bool isAwaited = false;
+    for (auto& [key, fetching] : _fetching) {
+        if (fetching.LastAsked == _frame) {
+            fetching.Pixels.wait();
+            isAwaited = true;
+        }
+    }
+    return isAwaited;
+}
+
 void Atlas::BeginFrame() {
+    _handedFetch = false;
+    // Pixels that nothing has asked for since they were begun are not wanted any more.
+    std::erase_if(_fetching, [&](const auto& item) {
+        const Fetching& fetching = item.second;
+        return fetching.LastAsked < _frame - IdleFrames &&
+               fetching.Pixels.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
     if (std::exchange(_startedAgain, false)) {
         _pagesNeeded = _pages.size();
         FreeOwnTextures(_frame);

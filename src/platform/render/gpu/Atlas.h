@@ -1,11 +1,16 @@
 #pragma once
 
+#include "platform/render/Bitmap.h"
 #include "platform/render/gpu/GlObjects.h"
 #include "platform/render/gpu/ShelfPacker.h"
 #include "platform/render/gpu/Silhouette.h"
 
 #include <cstdint>
+#include <functional>
+#include <future>
 #include <memory>
+#include <optional>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -45,6 +50,13 @@ public:
     /// A white spot for plain colours: on `preferredTexture` if that is a page, so that the batch goes on.
     AtlasRegion White(unsigned preferredTexture);
 
+    /// Makes a picture's pixels on a thread of their own, so that they cost the frame that asks for them nothing.
+    /// Nothing until they are there; then they are handed out once, to the first frame that asks again. A frame is
+    /// handed one picture at most, since each still takes the GPU a while to take in.
+    std::optional<std::future<Bitmap>> Fetch(Key key, std::function<Bitmap()> make);
+    /// Blocks until the pictures that the last frame asked for are there. False when it asked for none.
+    bool AwaitFetches();
+
     /// Lets go of what has not been drawn for a while.
     void BeginFrame();
     /// Lets go of all that the next frame does not draw.
@@ -64,6 +76,11 @@ private:
     struct Hash {
         std::size_t operator()(Key key) const { return key.Owner * 0x9E3779B97F4A7C15u ^ key.Variant; }
     };
+    struct Fetching {
+        std::future<Bitmap> Pixels;
+        std::jthread Maker;
+        std::int64_t LastAsked = 0;
+    };
 
     void StartAgain();
     void FreeOwnTextures(std::int64_t unlessDrawnSince);
@@ -73,6 +90,8 @@ private:
 
     std::vector<Page> _pages;
     std::unordered_map<Key, Entry, Hash> _entries;
+    std::unordered_map<Key, Fetching, Hash> _fetching;
+    bool _handedFetch = false;
     std::int64_t _frame = 0;
     /// How many pages the first frame after the last clearing needed.
     std::size_t _pagesNeeded = 0;
