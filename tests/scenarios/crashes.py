@@ -28,6 +28,8 @@ def balance(name):
     game = at_hub()
     shown = re.search(rf'{name} \[.*\n.*\n\s*Value \S+ \S+ "(.*)"', game.do("tree"))[1]
     game.finish()
+    # The start after a crash clears what the crash cut short.
+    assert not list(FOLDER.rglob("*.tmp")), list(FOLDER.rglob("*.tmp"))
     return shown
 
 
