@@ -19,6 +19,7 @@
 #include "model/services/SingularPlugin.h"
 #include "model/user/AppModel.h"
 #include "platform/base/Clock.h"
+#include "platform/base/Global.h"
 #include "platform/reactive/MessageBroker.h"
 #include "platform/scene/Application.h"
 #include "platform/sdk/Device.h"
@@ -69,15 +70,17 @@ private:
     void Restart(LoginMethod loginMethod) const;
     void CheckForRestart(bool isPaused);
 
-    static inline bool _isInitialized = false;
-
     Handle<UICanvas> _canvas;
     DateTime _lastSessionTime;
 };
 BACKLINE_MEMBERS(AppView, UiCanvasPrefab, AudioProducerPrefab);
 
 void AppView::OnCreate() {
-    if (std::exchange(_isInitialized, true))
+    // Only the first of a run starts, and it outlives all scenes.
+    struct Started {
+        bool Once = false;
+    };
+    if (std::exchange(RunGlobal<Started>().Once, true))
         return Owner().Destroy();
     Owner().KeepAlive();
     _lastSessionTime = Clock::UtcNow();

@@ -1,5 +1,6 @@
 #include "model/user/AppModel.h"
 #include "platform/base/Files.h"
+#include "platform/base/Global.h"
 #include "platform/scene/Prefab.h"
 #include "platform/scene/Resources.h"
 #include "support/Frames.h"
@@ -21,6 +22,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 std::vector<std::string> diary;
+const bool startsAfresh = OnStartAfresh([] { diary.clear(); });
 
 class DiaryViewModel : public UiViewModelWithState<std::string> {
     BACKLINE_TYPE(UiViewModel);

@@ -59,7 +59,7 @@ struct Content {
 };
 
 std::optional<Content>& Current() {
-    return Global<std::optional<Content>>();
+    return RunGlobal<std::optional<Content>>();
 }
 
 Content& RequireContent() {

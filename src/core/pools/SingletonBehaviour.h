@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/Global.h"
 #include "platform/base/Log.h"
 #include "platform/scene/Application.h"
 #include "platform/scene/Scenes.h"
@@ -10,19 +11,19 @@ namespace backline {
 template <class T>
 class SingletonBehaviour : public Component {
 public:
-    static bool Quitting() { return _quitting; }
+    static bool Quitting() { return RunGlobal<Run>().Quitting; }
 
     /// Found, or else made. Null once the application is quitting.
     static T* Instance() {
-        if (_quitting) {
+        auto& run = RunGlobal<Run>();
+        if (run.Quitting) {
             Console::Write(LogLevel::Warn, "<SingletonBehaviour.Instance> Instance will not be returned because the "
                                            "application is quitting.");
             return nullptr;
         }
-        static Handle<T> instance;
-        if (!instance)
-            instance = FindOrCreate();
-        return instance.Get();
+        if (!run.Instance)
+            run.Instance = FindOrCreate();
+        return run.Instance.Get();
     }
 
     void MakeEternal() {
@@ -37,7 +38,7 @@ protected:
 
 private:
     void OnCreate() final {
-        Own(Application::Quitting().Subscribe([] { _quitting = true; }));
+        Own(Application::Quitting().Subscribe([] { RunGlobal<Run>().Quitting = true; }));
         if (_persistent)
             MakeEternal();
         OnAwake();
@@ -63,7 +64,10 @@ private:
         return *found.front();
     }
 
-    static inline bool _quitting = false;
+    struct Run {
+        Handle<T> Instance;
+        bool Quitting = false;
+    };
 };
 
 } // namespace backline

@@ -20,7 +20,7 @@ struct State {
 };
 
 std::shared_ptr<DeviceStoreManager> Manager() {
-    return Global<State>().StoreManager;
+    return RunGlobal<State>().StoreManager;
 }
 
 } // namespace
@@ -36,7 +36,7 @@ void InitializeOnlineServices() {
 }
 
 void Initialize(const std::vector<std::string>& productIds, std::function<void(const StoreProduct&)> onUnprocessed) {
-    Global<State>() = {};
+    RunGlobal<State>() = {};
     Manager()->OnUnprocessed = std::move(onUnprocessed);
     Manager()->Initialize(productIds);
 }

@@ -1,29 +1,38 @@
 #include "core/services/Vibration.h"
 
+#include "platform/base/Global.h"
 #include "platform/sdk/Device.h"
 
 namespace backline {
 namespace {
 
-sdk::Vibrator* vibrator = nullptr;
+struct Vibrating {
+    VibrationSettings Settings;
+    /// Still until `Init`.
+    sdk::Vibrator* Vibrator = nullptr;
+};
 
 } // namespace
 
+VibrationSettings& VibrationSettings::Current() {
+    return RunGlobal<Vibrating>().Settings;
+}
+
 void Vibration::Init() {
-    vibrator = &sdk::Vibrator::Instance();
+    RunGlobal<Vibrating>().Vibrator = &sdk::Vibrator::Instance();
 }
 
 void Vibration::VibratePop() {
-    Vibrate(VibrationSettings::Duration);
+    Vibrate(VibrationSettings::Current().Duration);
 }
 
 void Vibration::Vibrate(int milliseconds) {
-    if (vibrator)
-        vibrator->Playing = sdk::Vibrator::Pulse{milliseconds, VibrationSettings::Intensity};
+    if (auto* vibrator = RunGlobal<Vibrating>().Vibrator)
+        vibrator->Playing = sdk::Vibrator::Pulse{milliseconds, VibrationSettings::Current().Intensity};
 }
 
 void Vibration::Cancel() {
-    if (vibrator)
+    if (auto* vibrator = RunGlobal<Vibrating>().Vibrator)
         vibrator->Playing.reset();
 }
 

@@ -4,10 +4,12 @@ namespace backline {
 
 /// Only the debug menu changes these.
 struct VibrationSettings {
+    static VibrationSettings& Current();
+
     /// Of a pop, in milliseconds.
-    static inline int Duration = 20;
+    int Duration = 20;
     /// From 1 to 255.
-    static inline int Intensity = 100;
+    int Intensity = 100;
 };
 
 /// The device's vibrator. It stays still until `Init`.

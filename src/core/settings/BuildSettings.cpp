@@ -1,14 +1,20 @@
 #include "core/settings/BuildSettings.h"
 
 #include "core/settings/SettingsAsset.h"
+#include "platform/base/Global.h"
 
 namespace backline {
 namespace {
 
+/// Read from the resources once a run, since a debug option or the title's choice may change it.
+template <class Record>
+struct Asset {
+    Record Value = LoadSettingsAsset<Record>(Record::PathToAsset);
+};
+
 template <class Record>
 Record& Loaded() {
-    static Record record = LoadSettingsAsset<Record>(Record::PathToAsset);
-    return record;
+    return RunGlobal<Asset<Record>>().Value;
 }
 
 } // namespace

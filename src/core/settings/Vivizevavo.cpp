@@ -1,6 +1,7 @@
 #include "core/settings/Vivizevavo.h"
 
 #include "core/settings/BuildSettings.h"
+#include "platform/base/Global.h"
 #include "platform/base/Log.h"
 
 #include <openssl/evp.h>
@@ -67,7 +68,10 @@ std::string Pump(z_stream& stream, std::string_view input, int (*step)(z_stream*
 } // namespace
 
 const std::string& VivizevavoTangle::Data() {
-    static const std::string key = FromBase64(ScramblerSettings::Get().Key);
+    struct Key {
+        std::string Value = FromBase64(ScramblerSettings::Get().Key);
+    };
+    const std::string& key = RunGlobal<Key>().Value;
     if (key.empty())
         Throw(ExceptionType::InvalidOperation, "The scrambling key is empty");
     return key;

@@ -25,7 +25,7 @@ struct Queue {
         IsExecuting = true;
         const CmdPtr command = std::move(Requests.front());
         Requests.pop_front();
-        command->IfFinishing([] { Global<Queue>().MoveToNextCommand(); });
+        command->IfFinishing([] { RunGlobal<Queue>().MoveToNextCommand(); });
         MainThread::DispatchOnNextFrame([command] { command->ExecuteImmediately(); });
     }
 
@@ -39,8 +39,8 @@ struct Queue {
 } // namespace
 
 void Enqueue(CmdPtr command) {
-    Global<Queue>().Requests.push_back(std::move(command));
-    Global<Queue>().ExecuteNext();
+    RunGlobal<Queue>().Requests.push_back(std::move(command));
+    RunGlobal<Queue>().ExecuteNext();
 }
 
 } // namespace backline::CommandsQueue

@@ -10,7 +10,7 @@ namespace backline {
 namespace {
 
 std::optional<StaticData>& Current() {
-    return Global<std::optional<StaticData>>();
+    return RunGlobal<std::optional<StaticData>>();
 }
 
 SongDescription Describe(const SongDetails& song) {

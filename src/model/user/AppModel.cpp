@@ -16,7 +16,7 @@ struct State {
 };
 
 User& RequireUser() {
-    auto& player = Global<State>().Player;
+    auto& player = RunGlobal<State>().Player;
     if (!player)
         Throw(ExceptionType::NullReference, "AppModel has not been initialized");
     return *player;
@@ -25,11 +25,11 @@ User& RequireUser() {
 } // namespace
 
 void Initialize() {
-    Global<State>().Player.emplace();
+    RunGlobal<State>().Player.emplace();
 }
 
 void Dispose() {
-    Global<State>().Player.reset();
+    RunGlobal<State>().Player.reset();
 }
 
 UserReadGuard ReadUser() {
@@ -41,15 +41,15 @@ UserWriteGuard WriteUser() {
 }
 
 DateTime ServerTime() {
-    return Clock::UtcNow() - Global<State>().DifferenceBetweenDeviceAndServerTime;
+    return Clock::UtcNow() - RunGlobal<State>().DifferenceBetweenDeviceAndServerTime;
 }
 
 void SetServerTimeDifference(TimeSpan difference) {
-    Global<State>().DifferenceBetweenDeviceAndServerTime = difference;
+    RunGlobal<State>().DifferenceBetweenDeviceAndServerTime = difference;
 }
 
 bool IsLowEndDevice() {
-    return Global<State>().IsLowEndDevice;
+    return RunGlobal<State>().IsLowEndDevice;
 }
 
 void InitializeDeviceSpecs() {
@@ -61,7 +61,8 @@ void InitializeDeviceSpecs(int systemMemorySize, int vramSize) {
     if (configurations.empty())
         return;
     const DevicePerformanceConfiguration& minimum = configurations.front();
-    Global<State>().IsLowEndDevice = systemMemorySize < minimum.MinSystemMemory || vramSize < minimum.MinGraphicsMemory;
+    RunGlobal<State>().IsLowEndDevice =
+        systemMemorySize < minimum.MinSystemMemory || vramSize < minimum.MinGraphicsMemory;
 }
 
 } // namespace backline::AppModel

@@ -41,7 +41,7 @@ private:
 } // namespace
 
 UserReadGuard::UserReadGuard(User& user, std::chrono::milliseconds timeout)
-    : _user(user), _ownsLock(Global<UserLock>().Acquire(timeout)) {
+    : _user(user), _ownsLock(RunGlobal<UserLock>().Acquire(timeout)) {
     if (!_ownsLock)
         Log.Warn("UserReadGuard was opened twice within the same thread. Consider passing reference to the "
                  "UserReadGuard instead.");
@@ -49,7 +49,7 @@ UserReadGuard::UserReadGuard(User& user, std::chrono::milliseconds timeout)
 
 UserReadGuard::~UserReadGuard() {
     if (_ownsLock)
-        Global<UserLock>().Release();
+        RunGlobal<UserLock>().Release();
 }
 
 #define BACKLINE_USER_AREA(Area)                                                                                       \

@@ -26,7 +26,7 @@ public:
         playback->Stop();
         playback->IsPlaying = true;
         if (!std::exchange(playback->_isListed, true))
-            Global<Runner>().Listed.push_back(playback);
+            RunGlobal<Runner>().Listed.push_back(playback);
     }
 
     void Stop() {

@@ -1,5 +1,7 @@
 #include "platform/base/Clock.h"
 
+#include "platform/base/Global.h"
+
 #include <atomic>
 
 namespace backline::Clock {
@@ -11,6 +13,14 @@ float deltaTime = 0;
 std::atomic<bool> stepped = false;
 // The whole calendar time when stepped, otherwise what has been skipped.
 std::atomic<std::int64_t> calendarTicks = 0;
+
+const bool startsAfresh = OnStartAfresh([] {
+    frame = 0;
+    time = 0;
+    deltaTime = 0;
+    stepped = false;
+    calendarTicks = 0;
+});
 
 } // namespace
 

@@ -155,11 +155,11 @@ fs::path ContentDirectory() {
 }
 
 const fs::path& DataDirectory() {
-    return Global<Directories>().Data;
+    return RunGlobal<Directories>().Data;
 }
 
 void SetDataDirectory(const fs::path& folder) {
-    Global<Directories>().Data = fs::absolute(folder);
+    RunGlobal<Directories>().Data = fs::absolute(folder);
 }
 
 TemporaryDirectory::TemporaryDirectory() {

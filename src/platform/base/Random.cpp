@@ -1,13 +1,25 @@
 #include "platform/base/Random.h"
 
 #include "platform/base/Clock.h"
+#include "platform/base/Global.h"
 
 #include <random>
 
 namespace backline {
 
+namespace {
+
+// Each run of the game seeds every thread's generator anew.
+std::atomic<int> run = 0;
+const bool startsAfresh = OnStartAfresh([] { ++run; });
+
+} // namespace
+
 Random& Random::Shared() {
-    thread_local Random shared(Clock::IsStepped() ? 1 : std::random_device()());
+    thread_local int seededFor = -1;
+    thread_local Random shared(0);
+    if (const int now = run; std::exchange(seededFor, now) != now)
+        shared = Random(Clock::IsStepped() ? 1 : std::random_device()());
     return shared;
 }
 

@@ -50,7 +50,7 @@ std::optional<std::filesystem::path> Locate(const BundleInfo& bundleInfo) {
 bool IsIntact(const std::filesystem::path& file, const std::function<bool(std::string_view)>& check) {
     std::error_code absent;
     const std::pair version(file, std::filesystem::last_write_time(file, absent));
-    auto& passed = Global<Checked>().Versions;
+    auto& passed = RunGlobal<Checked>().Versions;
     if (!absent && !passed.contains(version) && check(TryReadFile(file).value_or("")))
         passed.insert(version);
     return passed.contains(version);

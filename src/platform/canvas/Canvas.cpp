@@ -76,15 +76,15 @@ void DrawTree(LayoutRect& rect, Painter& painter) {
 BACKLINE_MEMBERS(Canvas, OverrideSorting, WorldSpace, WorldCamera);
 
 std::span<Canvas* const> Canvas::All() {
-    return Global<Canvases>().Enabled;
+    return RunGlobal<Canvases>().Enabled;
 }
 
 void Canvas::OnEnable() {
-    Global<Canvases>().Enabled.push_back(this);
+    RunGlobal<Canvases>().Enabled.push_back(this);
 }
 
 void Canvas::OnDisable() {
-    std::erase(Global<Canvases>().Enabled, this);
+    std::erase(RunGlobal<Canvases>().Enabled, this);
 }
 
 Canvas* Canvas::Outer() const {

@@ -308,7 +308,7 @@ void LayoutRect::Place(glm::vec2 corner, glm::vec2 size) {
 void LayoutRect::Resize(glm::vec2 size) {
     const bool resized = std::exchange(_laidOut, size) != size;
     if (resized && SizeChanged.HasListeners())
-        Global<ResizedRects>().Unannounced.emplace_back(this);
+        RunGlobal<ResizedRects>().Unannounced.emplace_back(this);
     if (std::exchange(_dirty, false) || resized)
         ArrangeChildren();
 }
@@ -325,7 +325,7 @@ void LayoutRect::ArrangeChildren() {
 }
 
 void LayoutRect::AnnounceSizes() {
-    for (const auto& rect : std::exchange(Global<ResizedRects>().Unannounced, {})) {
+    for (const auto& rect : std::exchange(RunGlobal<ResizedRects>().Unannounced, {})) {
         if (rect)
             RunIsolated([&] { rect->SizeChanged.Invoke(); });
     }

@@ -22,14 +22,18 @@ struct Hand {
     int NextIndex = 0;
     float SwipeThreshold = 100;
     float Density = 0;
-    bool (*IsOverGui)(glm::vec2) = nullptr;
     Event<Finger> Down;
     Event<Finger> Tap;
     Event<std::span<const Finger>> Gesture;
 };
 
+/// Set once, by the canvas's pointer router.
+struct GuiTest {
+    bool (*IsOverGui)(glm::vec2) = nullptr;
+};
+
 Finger& AddFinger(glm::vec2 position) {
-    auto& hand = Global<Hand>();
+    auto& hand = RunGlobal<Hand>();
     return hand.Fingers.emplace_back(Finger{.Index = hand.NextIndex++,
                                             .StartScreenPosition = position,
                                             .LastScreenPosition = position,
@@ -38,7 +42,7 @@ Finger& AddFinger(glm::vec2 position) {
 }
 
 Finger* FindHeld(int index) {
-    auto& fingers = Global<Hand>().Fingers;
+    auto& fingers = RunGlobal<Hand>().Fingers;
     const auto found = std::ranges::find(fingers, index, &Finger::Index);
     return found == fingers.end() || found->Up ? nullptr : &*found;
 }
@@ -53,7 +57,7 @@ glm::vec2 Average(std::span<const Finger> fingers, glm::vec2 Finger::*position) 
 } // namespace
 
 bool Finger::IsOverGui() const {
-    const auto test = Global<Hand>().IsOverGui;
+    const auto test = Global<GuiTest>().IsOverGui;
     return !IsVirtual && test && test(ScreenPosition);
 }
 
@@ -73,36 +77,36 @@ std::span<const Finger> FingerFilter::GetFingers() {
 namespace Fingers {
 
 std::span<const Finger> All() {
-    return Global<Hand>().Fingers;
+    return RunGlobal<Hand>().Fingers;
 }
 
 const Event<Finger>& OnFingerDown() {
-    return Global<Hand>().Down;
+    return RunGlobal<Hand>().Down;
 }
 
 const Event<Finger>& OnFingerTap() {
-    return Global<Hand>().Tap;
+    return RunGlobal<Hand>().Tap;
 }
 
 const Event<std::span<const Finger>>& OnGesture() {
-    return Global<Hand>().Gesture;
+    return RunGlobal<Hand>().Gesture;
 }
 
 float SwipeThreshold() {
-    return Global<Hand>().SwipeThreshold;
+    return RunGlobal<Hand>().SwipeThreshold;
 }
 
 void SetSwipeThreshold(float threshold) {
-    Global<Hand>().SwipeThreshold = threshold;
+    RunGlobal<Hand>().SwipeThreshold = threshold;
 }
 
 float ScalingFactor() {
-    const float density = Global<Hand>().Density;
+    const float density = RunGlobal<Hand>().Density;
     return density > 0 ? ReferenceDensity / density : 1;
 }
 
 void SetScreenDensity(float density) {
-    Global<Hand>().Density = density;
+    RunGlobal<Hand>().Density = density;
 }
 
 glm::vec2 ScreenCenter(std::span<const Finger> fingers) {
@@ -144,11 +148,11 @@ void Lift(int index) {
 }
 
 void SetGuiTest(bool (*isOverGui)(glm::vec2)) {
-    Global<Hand>().IsOverGui = isOverGui;
+    Global<GuiTest>().IsOverGui = isOverGui;
 }
 
 void BeginFrame(float seconds) {
-    auto& fingers = Global<Hand>().Fingers;
+    auto& fingers = RunGlobal<Hand>().Fingers;
     std::erase_if(fingers, [](const Finger& finger) { return finger.Up; });
     for (auto& finger : fingers) {
         finger.Down = false;
@@ -164,7 +168,7 @@ int Touch(glm::vec2 position) {
 }
 
 void RaiseEvents() {
-    auto& hand = Global<Hand>();
+    auto& hand = RunGlobal<Hand>();
     hand.Snapshot = hand.Fingers;
     for (const auto& finger : hand.Snapshot) {
         if (finger.Down)

@@ -11,6 +11,11 @@
 namespace backline {
 namespace {
 
+/// What listens for the whole frame's input from the start to the end of the process.
+struct Systems {
+    Event<> Processed;
+};
+
 class InputQueue {
 public:
     void Process() {
@@ -22,14 +27,13 @@ public:
             RunIsolated([&] { std::visit([this](const auto& alternative) { Apply(alternative); }, event); });
         _taken.clear();
         Fingers::RaiseEvents();
-        Processed.Invoke();
+        Global<Systems>().Processed.Invoke();
     }
 
     std::vector<InputEvent> Waiting;
     std::optional<glm::vec2> Mouse;
     glm::vec2 Wheel{0};
     Event<InputEvent> Edited;
-    Event<> Processed;
 
 private:
     void Apply(const TouchEvent& touch) {
@@ -68,28 +72,28 @@ private:
     std::map<std::int64_t, int> _fingerOfTouch;
 };
 
-const Subscription everyFrame = Scheduler::EveryFrame(FramePhase::Input, [] { Global<InputQueue>().Process(); });
+const Subscription everyFrame = Scheduler::EveryFrame(FramePhase::Input, [] { RunGlobal<InputQueue>().Process(); });
 
 } // namespace
 
 void Input::Post(InputEvent event) {
-    Global<InputQueue>().Waiting.push_back(std::move(event));
+    RunGlobal<InputQueue>().Waiting.push_back(std::move(event));
 }
 
 std::optional<glm::vec2> Input::MousePosition() {
-    return Global<InputQueue>().Mouse;
+    return RunGlobal<InputQueue>().Mouse;
 }
 
 glm::vec2 Input::Wheel() {
-    return Global<InputQueue>().Wheel;
+    return RunGlobal<InputQueue>().Wheel;
 }
 
 const Event<InputEvent>& Input::Edited() {
-    return Global<InputQueue>().Edited;
+    return RunGlobal<InputQueue>().Edited;
 }
 
 const Event<>& Input::Processed() {
-    return Global<InputQueue>().Processed;
+    return Global<Systems>().Processed;
 }
 
 } // namespace backline

@@ -24,28 +24,28 @@ bool WentDown(Key key) {
 }
 
 bool IsHeld(Key key) {
-    return Global<Keyboard>().Held[static_cast<std::size_t>(key)];
+    return RunGlobal<Keyboard>().Held[static_cast<std::size_t>(key)];
 }
 
 std::span<const KeyEvent> Events() {
-    return Global<Keyboard>().Events;
+    return RunGlobal<Keyboard>().Events;
 }
 
 void SetCaptured(bool captured) {
-    Global<Keyboard>().Captured = captured;
+    RunGlobal<Keyboard>().Captured = captured;
     SetSdlTextInput(captured);
 }
 
 bool IsCaptured() {
-    return Global<Keyboard>().Captured;
+    return RunGlobal<Keyboard>().Captured;
 }
 
 void BeginFrame() {
-    Global<Keyboard>().Events.clear();
+    RunGlobal<Keyboard>().Events.clear();
 }
 
 void Apply(KeyEvent event) {
-    auto& keyboard = Global<Keyboard>();
+    auto& keyboard = RunGlobal<Keyboard>();
     keyboard.Held[static_cast<std::size_t>(event.Code)] = event.Action != KeyAction::Release;
     if (event.Action == KeyAction::Release || (event.Action == KeyAction::Press && !keyboard.Captured))
         keyboard.Events.push_back(event);

@@ -16,11 +16,11 @@ BACKLINE_MEMBERS(BoxCollider, Size);
 BACKLINE_MEMBERS(SphereCollider, Radius);
 
 void Collider::OnEnable() {
-    Global<Colliders>().Enabled.push_back(this);
+    RunGlobal<Colliders>().Enabled.push_back(this);
 }
 
 void Collider::OnDisable() {
-    std::erase(Global<Colliders>().Enabled, this);
+    std::erase(RunGlobal<Colliders>().Enabled, this);
 }
 
 std::optional<float> Collider::Intersect(const Ray& ray) const {
@@ -63,7 +63,7 @@ std::optional<float> SphereCollider::IntersectLocal(glm::vec3 origin, glm::vec3 
 
 std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance) {
     std::optional<RaycastHit> nearest;
-    for (Collider* collider : Global<Colliders>().Enabled) {
+    for (Collider* collider : RunGlobal<Colliders>().Enabled) {
         const auto distance = collider->Intersect(ray);
         if (distance && *distance <= maxDistance && (!nearest || *distance < nearest->Distance))
             nearest = {collider, *distance, ray.At(*distance)};

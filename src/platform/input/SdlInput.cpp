@@ -123,7 +123,7 @@ void SetSdlTextInput(bool on) {
 
 std::string Clipboard::Text() {
     if (!HasVideo())
-        return Global<LocalClipboard>().Text;
+        return RunGlobal<LocalClipboard>().Text;
     const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), &SDL_free);
     return text ? text.get() : "";
 }
@@ -132,7 +132,7 @@ void Clipboard::SetText(const std::string& text) {
     if (HasVideo())
         SDL_SetClipboardText(text.c_str());
     else
-        Global<LocalClipboard>().Text = text;
+        RunGlobal<LocalClipboard>().Text = text;
 }
 
 } // namespace backline

@@ -52,6 +52,16 @@ void Deliver(HttpWorker::Id id, const HttpResponse& response) {
         done(response);
 }
 
+// Cancels every call. The worker and its ids stay, so that a late answer to an earlier run finds no call.
+const bool startsAfresh = OnStartAfresh([] {
+    auto& client = Global<Client>();
+    const auto calls = client.Calls;
+    for (const auto& [id, call] : calls)
+        call->End();
+    client.Calls.clear();
+    client.Simulated = {};
+});
+
 void Finished(HttpWorker::Id id, const HttpResponse& response) {
     if (const double latency = Global<Client>().Simulated.Latency; latency > 0)
         Scheduler::Timer(latency, [id, response] { Deliver(id, response); }).Detach();

@@ -8,12 +8,12 @@ namespace backline::MessageBroker {
 
 template <class Message>
 void Publish(const Message& message) {
-    Global<Subject<Message>>().OnNext(message);
+    RunGlobal<Subject<Message>>().OnNext(message);
 }
 
 template <class Message>
 const Observable<Message>& Receive() {
-    return Global<Subject<Message>>();
+    return RunGlobal<Subject<Message>>();
 }
 
 } // namespace backline::MessageBroker

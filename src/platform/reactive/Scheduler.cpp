@@ -78,6 +78,21 @@ void RunAlarms(Schedule& schedule) {
     std::erase_if(schedule.Alarms, [](const auto& alarm) { return !alarm->IsActive(); });
 }
 
+/// Drops what is posted and the alarms; the systems that run every frame stay.
+void DropWaiting(bool shutDown) {
+    auto& schedule = Global<Schedule>();
+    std::deque<Posted> dropped;
+    {
+        const std::scoped_lock lock(schedule.Mutex);
+        schedule.ShutDown = shutDown;
+        dropped.swap(schedule.Queue);
+    }
+    for (const auto& alarm : std::exchange(schedule.Alarms, {}))
+        alarm->End();
+}
+
+const bool startsAfresh = OnStartAfresh([] { DropWaiting(false); });
+
 } // namespace
 
 bool Scheduler::IsMainThread() {
@@ -120,15 +135,7 @@ void Scheduler::RunPhase(FramePhase phase) {
 }
 
 void Scheduler::Shutdown() {
-    auto& schedule = Global<Schedule>();
-    std::deque<Posted> dropped;
-    {
-        const std::scoped_lock lock(schedule.Mutex);
-        schedule.ShutDown = true;
-        dropped.swap(schedule.Queue);
-    }
-    for (const auto& alarm : std::exchange(schedule.Alarms, {}))
-        alarm->End();
+    DropWaiting(true);
 }
 
 PendingWork::PendingWork() {

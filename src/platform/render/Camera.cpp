@@ -27,7 +27,7 @@ Camera* Camera::Main() {
 }
 
 std::span<Camera* const> Camera::All() {
-    auto& cameras = Global<EnabledCameras>();
+    auto& cameras = RunGlobal<EnabledCameras>();
     if (!std::ranges::is_sorted(cameras, {}, &Camera::Depth))
         std::ranges::stable_sort(cameras, {}, &Camera::Depth);
     return cameras;
@@ -72,11 +72,11 @@ Ray Camera::ScreenToRay(glm::vec2 pixel) const {
 }
 
 void Camera::OnEnable() {
-    Global<EnabledCameras>().push_back(this);
+    RunGlobal<EnabledCameras>().push_back(this);
 }
 
 void Camera::OnDisable() {
-    std::erase(Global<EnabledCameras>(), this);
+    std::erase(RunGlobal<EnabledCameras>(), this);
 }
 
 } // namespace backline

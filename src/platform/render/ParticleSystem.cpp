@@ -1,6 +1,7 @@
 #include "platform/render/ParticleSystem.h"
 
 #include "platform/base/Clock.h"
+#include "platform/base/Global.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Random.h"
 #include "platform/render/Painter.h"
@@ -15,8 +16,10 @@ constexpr float LongestStep = 0.1f;
 
 /// Not the shared generator: what is on screen must not change the game's luck.
 Random& Dice() {
-    static Random dice(1);
-    return dice;
+    struct Effects {
+        Random Dice{1};
+    };
+    return RunGlobal<Effects>().Dice;
 }
 
 float Within(glm::vec2 range) {

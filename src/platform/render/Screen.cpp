@@ -1,9 +1,13 @@
 #include "platform/render/Screen.h"
 
+#include "platform/base/Global.h"
+
 namespace backline::Screen {
 namespace {
 
-constinit glm::ivec2 current(1920, 1080);
+constexpr glm::ivec2 FirstSize(1920, 1080);
+constinit glm::ivec2 current = FirstSize;
+const bool startsAfresh = OnStartAfresh([] { current = FirstSize; });
 
 } // namespace
 

@@ -59,40 +59,40 @@ void Shutdown() {
 }
 
 int TargetFrameRate() {
-    return Global<Process>().FrameRate;
+    return RunGlobal<Process>().FrameRate;
 }
 
 void SetTargetFrameRate(int framesPerSecond) {
-    Global<Process>().FrameRate = framesPerSecond > 0 ? framesPerSecond : Process().FrameRate;
+    RunGlobal<Process>().FrameRate = framesPerSecond > 0 ? framesPerSecond : Process().FrameRate;
 }
 
 bool IsDeveloperMode() {
-    return Global<Process>().DeveloperMode;
+    return RunGlobal<Process>().DeveloperMode;
 }
 
 void SetDeveloperMode(bool enabled) {
-    Global<Process>().DeveloperMode = enabled;
+    RunGlobal<Process>().DeveloperMode = enabled;
 }
 
 const Event<>& Quitting() {
-    return Global<Process>().Quitting;
+    return RunGlobal<Process>().Quitting;
 }
 
 const Event<bool>& PauseChanged() {
-    return Global<Process>().PauseChanged;
+    return RunGlobal<Process>().PauseChanged;
 }
 
 const Event<bool>& FocusChanged() {
-    return Global<Process>().FocusChanged;
+    return RunGlobal<Process>().FocusChanged;
 }
 
 void SetPaused(bool paused) {
-    if (std::exchange(Global<Process>().Paused, paused) != paused)
+    if (std::exchange(RunGlobal<Process>().Paused, paused) != paused)
         RunIsolated([&] { PauseChanged().Invoke(paused); });
 }
 
 void SetFocused(bool focused) {
-    if (std::exchange(Global<Process>().Focused, focused) != focused)
+    if (std::exchange(RunGlobal<Process>().Focused, focused) != focused)
         RunIsolated([&] { FocusChanged().Invoke(focused); });
 }
 

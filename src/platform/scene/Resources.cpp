@@ -29,19 +29,19 @@ struct Current {
 } // namespace
 
 std::shared_ptr<AssetSource> detail::ResourceSource() {
-    return Global<Current>().Folder;
+    return RunGlobal<Current>().Folder;
 }
 
 AssetSource& Resources::Source() {
-    return *Global<Current>().Folder;
+    return *RunGlobal<Current>().Folder;
 }
 
 void Resources::SetDirectory(const std::filesystem::path& folder) {
-    Global<Current>().Folder = std::make_shared<ResourceFolder>(folder);
+    RunGlobal<Current>().Folder = std::make_shared<ResourceFolder>(folder);
 }
 
 std::vector<std::string> Resources::List(std::string_view folder, std::string_view extension) {
-    const auto& root = Global<Current>().Folder->Root;
+    const auto& root = RunGlobal<Current>().Folder->Root;
     std::vector<std::string> paths;
     for (const auto& file : ListFiles(root / folder, extension)) {
         const std::string path = file.lexically_relative(root);

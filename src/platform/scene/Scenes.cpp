@@ -44,7 +44,7 @@ Object& Load(std::string_view name) {
     }
     world.DeleteDoomed();
 
-    auto& running = Global<Running>();
+    auto& running = RunGlobal<Running>();
     running.Name = name;
     Object& root = scene->Instantiate(nullptr, [&](Object& made) { running.Root = made; });
     Resources::Source().UnloadUnused();
@@ -55,7 +55,7 @@ Object& Load(std::string_view name) {
 std::shared_ptr<SceneLoad> LoadAsync(std::string_view name) {
     Resources::Load<Prefab>(PathOf(name));
     auto load = std::make_shared<SceneLoad>();
-    Global<Running>().Loading = StartRoutine(LoadWhenAllowed(std::string(name), load));
+    RunGlobal<Running>().Loading = StartRoutine(LoadWhenAllowed(std::string(name), load));
     return load;
 }
 
@@ -64,15 +64,15 @@ bool Exists(std::string_view name) {
 }
 
 const std::string& ActiveName() {
-    return Global<Running>().Name;
+    return RunGlobal<Running>().Name;
 }
 
 Object* ActiveRoot() {
-    return Global<Running>().Root.Get();
+    return RunGlobal<Running>().Root.Get();
 }
 
 const Event<std::string>& Loaded() {
-    return Global<Running>().Loaded;
+    return RunGlobal<Running>().Loaded;
 }
 
 std::span<const std::unique_ptr<Object>> Roots() {

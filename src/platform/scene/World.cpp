@@ -6,7 +6,7 @@
 namespace backline {
 
 World& World::Instance() {
-    return Global<World>();
+    return RunGlobal<World>();
 }
 
 void World::List(Component& component) {

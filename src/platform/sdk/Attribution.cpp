@@ -7,7 +7,7 @@
 namespace backline::sdk {
 
 Attribution& Attribution::Instance() {
-    return Global<Attribution>();
+    return RunGlobal<Attribution>();
 }
 
 void Attribution::Start(std::function<void(bool)> done) {

@@ -1,5 +1,6 @@
 #include "platform/sdk/CrashReports.h"
 
+#include "platform/base/Global.h"
 #include "platform/reactive/Scheduler.h"
 
 namespace backline::sdk {
@@ -10,8 +11,12 @@ constexpr std::size_t MaxBreadcrumbLength = 1024;
 
 } // namespace
 
+Fault& CrashReports::DependencyFault() {
+    return RunGlobal<Fault>();
+}
+
 void CrashReports::CheckDependencies(std::function<void(bool)> done) {
-    Scheduler::Post(std::bind_front(std::move(done), !DependencyFault.Take()));
+    Scheduler::Post(std::bind_front(std::move(done), !DependencyFault().Take()));
 }
 
 void CrashReports::SetAttribute(const std::string& key, const std::string& value) {

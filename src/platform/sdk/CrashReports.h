@@ -13,7 +13,7 @@ namespace backline::sdk {
 /// Writes reports, each with the attributes and the latest breadcrumbs, to a journal. Thread-safe.
 class CrashReports {
 public:
-    static inline Fault DependencyFault;
+    static Fault& DependencyFault();
     /// Answers in a later frame whether the device can report at all.
     static void CheckDependencies(std::function<void(bool available)> done);
 

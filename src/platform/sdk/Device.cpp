@@ -85,7 +85,7 @@ int Device::SystemMemorySize() {
 }
 
 Vibrator& Vibrator::Instance() {
-    return Global<Vibrator>();
+    return RunGlobal<Vibrator>();
 }
 
 void OpenUrl(std::string_view url) {

@@ -18,7 +18,7 @@ void Notification::MapJson(JsonMap& json) {
 }
 
 Notifications& Notifications::Instance() {
-    return Global<Notifications>();
+    return RunGlobal<Notifications>();
 }
 
 bool Notifications::Initialize() {

@@ -16,7 +16,7 @@ Preferences& Preferences::Instance() {
     struct InDataDirectory : Preferences {
         InDataDirectory() : Preferences(DataDirectory() / "preferences.json") {}
     };
-    return Global<InDataDirectory>();
+    return RunGlobal<InDataDirectory>();
 }
 
 Preferences::Preferences(std::filesystem::path file) : _file(std::move(file)) {

@@ -7,7 +7,7 @@
 namespace backline::sdk {
 
 Review& Review::Instance() {
-    return Global<Review>();
+    return RunGlobal<Review>();
 }
 
 void Review::RequestFlow(Callback done) {

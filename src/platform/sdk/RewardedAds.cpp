@@ -40,7 +40,7 @@ void AdInfo::MapJson(JsonMap& json) {
 }
 
 RewardedAds& RewardedAds::Instance() {
-    return Global<RewardedAds>();
+    return RunGlobal<RewardedAds>();
 }
 
 void RewardedAds::Initialize(const std::string& appKey) {

@@ -16,11 +16,11 @@ struct Providers {
 } // namespace
 
 SignIn& SignIn::Facebook() {
-    return Global<Providers>().Facebook;
+    return RunGlobal<Providers>().Facebook;
 }
 
 SignIn& SignIn::GooglePlay() {
-    return Global<Providers>().GooglePlay;
+    return RunGlobal<Providers>().GooglePlay;
 }
 
 void SignIn::Initialize(std::function<void()> done) {

@@ -8,7 +8,7 @@
 namespace backline::sdk {
 
 StandInSheets& StandInSheets::Instance() {
-    return Global<StandInSheets>();
+    return RunGlobal<StandInSheets>();
 }
 
 void StandInSheets::Ask(Sheet sheet, Callback answered) {

@@ -34,7 +34,7 @@ void StoreListing::MapJson(JsonMap& json) {
 }
 
 Store& Store::Instance() {
-    return Global<Store>();
+    return RunGlobal<Store>();
 }
 
 void Store::StartServices(std::function<void()> started) {

@@ -1,6 +1,7 @@
 #include "screens/hub/HopeIslandDragCamera.h"
 
 #include "platform/base/Clock.h"
+#include "platform/base/Global.h"
 #include "platform/base/Ranges.h"
 #include "platform/canvas/pointer/HitTest.h"
 #include "platform/render/Camera.h"
@@ -16,8 +17,12 @@ constexpr float LongestClickDrag = 0.5f;
 BACKLINE_MEMBERS(HopeIslandDragCamera, Sensitivity, Dampening, Inertia, minX, maxX, snapDistance, snapDuration,
                  _island);
 
+HopeIslandDragCamera::Shared& HopeIslandDragCamera::Scrolling() {
+    return RunGlobal<Shared>();
+}
+
 void HopeIslandDragCamera::LateUpdate() {
-    if (!IsScrollingEnable)
+    if (!Scrolling().IsScrollingEnable)
         return;
     GatherFingers();
     if (!_fingers.empty()) {
@@ -36,7 +41,7 @@ void HopeIslandDragCamera::LateUpdate() {
 
     if (std::ranges::any_of(_fingers, [](const Finger& finger) { return finger.Down || finger.Up; }))
         _recordedX = Owner().Position().x;
-    CanButtonClick = std::abs(Owner().Position().x - _recordedX) <= LongestClickDrag;
+    Scrolling().CanButtonClick = std::abs(Owner().Position().x - _recordedX) <= LongestClickDrag;
 }
 
 void HopeIslandDragCamera::GatherFingers() {

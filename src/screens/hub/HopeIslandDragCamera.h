@@ -11,9 +11,13 @@ class HopeIslandDragCamera : public Component {
     BACKLINE_TYPE(Component);
 
 public:
-    static inline bool IsScrollingEnable = true;
-    /// False while the camera is away from where it stood when a finger last touched or lifted.
-    static inline bool CanButtonClick = true;
+    /// What the hub's cameras share in a run.
+    struct Shared {
+        bool IsScrollingEnable = true;
+        /// False while the camera is away from where it stood when a finger last touched or lifted.
+        bool CanButtonClick = true;
+    };
+    static Shared& Scrolling();
 
     float Sensitivity = 1;
     float Dampening = -1;

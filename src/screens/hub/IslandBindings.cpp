@@ -98,7 +98,7 @@ private:
         if (!button)
             return Log.Error("Cannot find Button script on this object");
         OwnWhileEnabled(button->OnClick.Subscribe([this] {
-            if (!HopeIslandDragCamera::CanButtonClick)
+            if (!HopeIslandDragCamera::Scrolling().CanButtonClick)
                 return;
             Invoke();
             Callback.Invoke();

@@ -3,6 +3,7 @@
 #include "model/contracts/Navigation.h"
 #include "model/rules/KnownIds.h"
 #include "model/user/UserGuards.h"
+#include "platform/base/Global.h"
 #include "platform/base/Log.h"
 #include "platform/base/ServiceContainer.h"
 #include "screens/shop/ShopStates.h"
@@ -13,7 +14,10 @@ namespace {
 
 constexpr Logger Log{"StarterPack"};
 
-bool starterPackWasShown = false;
+/// Offered at most once a run.
+struct Offer {
+    bool WasShown = false;
+};
 
 } // namespace
 
@@ -39,9 +43,9 @@ void ShowOffer(const UserReadGuard& user) {
 }
 
 void OfferOnce(const UserReadGuard& user) {
-    if (starterPackWasShown || WouldInterrupt(user))
+    if (RunGlobal<Offer>().WasShown || WouldInterrupt(user))
         return;
-    starterPackWasShown = true;
+    RunGlobal<Offer>().WasShown = true;
     ShowOffer(user);
 }
 

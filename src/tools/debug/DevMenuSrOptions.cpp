@@ -33,12 +33,12 @@ using DebugOptions::Category;
 /// An operation of the process's one object of that family.
 template <class Family, class Operation>
 Action Call(Operation Family::*operation) {
-    return [operation] { (Global<Family>().*operation)(); };
+    return [operation] { (RunGlobal<Family>().*operation)(); };
 }
 
 template <class Family, class Value>
 Value& Field(Value Family::*option) {
-    return Global<Family>().*option;
+    return RunGlobal<Family>().*option;
 }
 
 /// For a button that leaves the panel behind.
@@ -217,7 +217,7 @@ void ListProgressAndServices() {
 }
 
 void ListAudio() {
-    auto& tests = Global<AudioTests>();
+    auto& tests = RunGlobal<AudioTests>();
     Category("Audio Test")
         .Option("SongId", tests.SongId)
         .Option("OffsetSeconds", tests.OffsetSeconds)
@@ -261,8 +261,11 @@ void ListStoreAndBattles() {
 } // namespace
 
 void Register() {
-    static bool isListed = false;
-    if (std::exchange(isListed, true))
+    // Once a run, like the panel.
+    struct Listed {
+        bool Once = false;
+    };
+    if (std::exchange(RunGlobal<Listed>().Once, true))
         return;
     ListDeviceAndConcert();
     ListStoryAndEndings();

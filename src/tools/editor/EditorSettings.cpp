@@ -26,7 +26,7 @@ void ForEachSetting(auto& settings, const auto& visit) {
 } // namespace
 
 EditorHost& EditorHost::Instance() {
-    return Global<EditorHost>();
+    return RunGlobal<EditorHost>();
 }
 
 std::filesystem::path EditorHost::Resolve(const std::filesystem::path& folder) const {

@@ -54,7 +54,7 @@ BACKLINE_MEMBERS(LevelEditorController, DisplaySettings, LoadSettings, New, Undo
                  _untitledLook, _unsavedLook, _connectedLook);
 
 void LevelEditorController::Start() {
-    _data = std::exchange(Global<Intermission>().Data, nullptr);
+    _data = std::exchange(RunGlobal<Intermission>().Data, nullptr);
     if (!_data)
         _data = NewData();
     BindDataToUserPrefs();
@@ -219,7 +219,7 @@ void LevelEditorController::Play() {
     Attempt("play", [&] {
         RhythmGameStartInfo startInfo = GetStartInfo(*_data);
         startInfo.ReturnScene = GameScene::LevelEditor;
-        Global<Intermission>().Data = _data;
+        RunGlobal<Intermission>().Data = _data;
         MakeCmd<LoadPerformanceWithStartInfoCmd>(std::move(startInfo))
             ->IfError(Guard([this](const Exception& failure) { _status->Warn("Cannot play: " + failure.Message()); }))
             .Execute();

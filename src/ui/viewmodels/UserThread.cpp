@@ -17,21 +17,21 @@ struct RefreshQueue {
 } // namespace
 
 void Initialize() {
-    if (Subscription& drain = Global<RefreshQueue>().Drain; !drain.IsActive())
+    if (Subscription& drain = RunGlobal<RefreshQueue>().Drain; !drain.IsActive())
         drain = Scheduler::EveryFrame(FramePhase::Refresh, UpdateViewModelActions);
 }
 
 void Dispose() {
-    Global<RefreshQueue>() = {};
+    RunGlobal<RefreshQueue>() = {};
 }
 
 void Enqueue(Action action) {
     Initialize();
-    Global<RefreshQueue>().Actions.push_back(std::move(action));
+    RunGlobal<RefreshQueue>().Actions.push_back(std::move(action));
 }
 
 void UpdateViewModelActions() {
-    auto& actions = Global<RefreshQueue>().Actions;
+    auto& actions = RunGlobal<RefreshQueue>().Actions;
     if (actions.empty())
         return;
     const auto user = AppModel::ReadUser();

@@ -1,5 +1,6 @@
 #include "platform/base/Exception.h"
 #include "platform/base/Files.h"
+#include "platform/base/Global.h"
 #include "platform/scene/ContentCheck.h"
 #include "platform/scene/Prefab.h"
 #include "platform/scene/Resources.h"
@@ -15,6 +16,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 std::vector<std::string> diary;
+const bool startsAfresh = OnStartAfresh([] { diary.clear(); });
 
 class Diarist : public Component {
     BACKLINE_TYPE(Component);

@@ -9,9 +9,9 @@ enum class Voice { Low, High };
 BACKLINE_ENUM(Voice, Low, High)
 
 TEST(DebugOptions, AnOptionTakesOnlyTextsOfItsType) {
-    static int intensity = 5;
-    static Voice voice = Voice::Low;
-    static bool enabled = false;
+    int intensity = 5;
+    Voice voice = Voice::Low;
+    bool enabled = false;
     DebugOptions::Category("Sound").Option("Intensity", intensity, {{0, 10}}).Option("Voice", voice);
     DebugOptions::Category("Sound").Option("Enabled", enabled);
     EXPECT_EQ(DebugOptions::Categories().size(), 1u);

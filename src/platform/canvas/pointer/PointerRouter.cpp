@@ -168,7 +168,7 @@ private:
 
 const Subscription everyFrame = [] {
     Fingers::SetGuiTest([](glm::vec2 pixel) { return HitTest(pixel) != nullptr; });
-    return Input::Processed().Subscribe([] { Global<PointerRouter>().Route(); });
+    return Input::Processed().Subscribe([] { RunGlobal<PointerRouter>().Route(); });
 }();
 
 } // namespace

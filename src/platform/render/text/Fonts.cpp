@@ -14,6 +14,8 @@ using GObjectPtr = std::unique_ptr<T, decltype([](T* object) { g_object_unref(ob
 using SurfacePtr = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
 using DescriptionPtr = std::unique_ptr<PangoFontDescription, decltype(&pango_font_description_free)>;
 
+constexpr auto FirstLanguage = "en";
+
 } // namespace
 
 struct Face {
@@ -39,7 +41,7 @@ struct Library {
         cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
         pango_cairo_context_set_font_options(Context.get(), options.get());
         pango_context_set_round_glyph_positions(Context.get(), false);
-        pango_context_set_language(Context.get(), pango_language_from_string("en"));
+        pango_context_set_language(Context.get(), pango_language_from_string(FirstLanguage));
     }
 
     GObjectPtr<PangoContext> Context{pango_font_map_create_context(pango_cairo_font_map_get_default())};
@@ -124,9 +126,19 @@ const LoadedTypeface& Load(std::string_view name) {
     return library.Typefaces.emplace(name, LoadedTypeface{std::move(description), std::move(font), view}).first->second;
 }
 
+// Only once a language was set does a fresh start need the font library.
+bool languageWasSet = false;
+const bool startsAfresh = OnStartAfresh([] {
+    if (languageWasSet) {
+        SetLanguage(FirstLanguage);
+        languageWasSet = false;
+    }
+});
+
 } // namespace
 
 void SetLanguage(std::string_view language) {
+    languageWasSet = true;
     pango_context_set_language(Global<Library>().Context.get(),
                                pango_language_from_string(std::string(language).c_str()));
 }

@@ -22,7 +22,7 @@ PlayFabError ErrorOf(const HttpResponse& response, const std::optional<BackendRe
 } // namespace
 
 BackendConnection& BackendConnection::Current() {
-    return Global<BackendConnection>();
+    return RunGlobal<BackendConnection>();
 }
 
 void detail::PostToBackend(std::string_view path, std::string body, const std::string& requestId, ResultReader read,

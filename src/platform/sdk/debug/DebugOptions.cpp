@@ -22,13 +22,13 @@ DebugCategory& DebugCategory::Button(std::string name, std::function<void()> pre
 namespace DebugOptions {
 
 DebugCategory& Category(std::string_view name) {
-    auto& categories = Global<DebugRegistry>().Categories;
+    auto& categories = RunGlobal<DebugRegistry>().Categories;
     const auto found = std::ranges::find(categories, name, &DebugCategory::Name);
     return found != categories.end() ? *found : categories.emplace_back(std::string(name));
 }
 
 const std::deque<DebugCategory>& Categories() {
-    return Global<DebugRegistry>().Categories;
+    return RunGlobal<DebugRegistry>().Categories;
 }
 
 const DebugOption* Find(std::string_view name) {
@@ -45,7 +45,7 @@ void HidePanel() {
 }
 
 const Event<>& HideRequested() {
-    return Global<DebugRegistry>().HideRequested;
+    return RunGlobal<DebugRegistry>().HideRequested;
 }
 
 } // namespace DebugOptions

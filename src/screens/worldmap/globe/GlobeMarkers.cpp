@@ -34,7 +34,7 @@ float Covered(const Rect& rect) {
     if (area <= 0)
         return 0;
     float covered = 0;
-    for (const LayoutRect* cover : Global<GlobeCovers>()) {
+    for (const LayoutRect* cover : RunGlobal<GlobeCovers>()) {
         const Rect panel = cover->ScreenRect();
         covered += Area({glm::max(rect.Min, panel.Min), glm::min(rect.Max, panel.Max)});
     }
@@ -49,9 +49,9 @@ class CoversGlobeMarkers : public Component {
 
     void OnEnable() override {
         _rect = &Owner().Require<LayoutRect>();
-        Global<GlobeCovers>().push_back(_rect);
+        RunGlobal<GlobeCovers>().push_back(_rect);
     }
-    void OnDisable() override { std::erase(Global<GlobeCovers>(), _rect); }
+    void OnDisable() override { std::erase(RunGlobal<GlobeCovers>(), _rect); }
 
     const LayoutRect* _rect = nullptr;
 };

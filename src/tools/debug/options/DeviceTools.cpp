@@ -30,8 +30,8 @@ void DeviceTools::LogSystemInfo() {
 }
 
 void DeviceTools::UpdateVibrationSettings() const {
-    VibrationSettings::Duration = DurationInMs;
-    VibrationSettings::Intensity = Intensity;
+    VibrationSettings::Current().Duration = DurationInMs;
+    VibrationSettings::Current().Intensity = Intensity;
 }
 
 void DeviceTools::ClearAssetBundles() {

@@ -10,8 +10,8 @@ struct DeviceTools {
     /// In megabytes.
     int OverrideSystemMemorySize = sdk::Device::SystemMemorySize();
     int OverrideVramSize = sdk::Device::GraphicsMemorySize();
-    int Intensity = VibrationSettings::Intensity;
-    int DurationInMs = VibrationSettings::Duration;
+    int Intensity = VibrationSettings::Current().Intensity;
+    int DurationInMs = VibrationSettings::Current().Duration;
     int AmountOfCharacters = 20;
 
     void OverrideDeviceSpecs() const;

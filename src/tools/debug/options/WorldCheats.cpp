@@ -28,7 +28,7 @@ void WorldCheats::UnLockBuilding() const {
 }
 
 void WorldCheats::SetEnableOrDisableScrolling() {
-    HopeIslandDragCamera::IsScrollingEnable = IsScrollingEnabled;
+    HopeIslandDragCamera::Scrolling().IsScrollingEnable = IsScrollingEnabled;
     const Handle<Camera> camera = Camera::Main();
     if (IsScrollingEnabled || !camera)
         return;

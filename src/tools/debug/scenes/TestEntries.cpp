@@ -13,6 +13,7 @@
 #include "model/services/ErrorHandlerService.h"
 #include "model/services/ServerService.h"
 #include "model/user/AppModel.h"
+#include "platform/base/Global.h"
 #include "platform/base/Log.h"
 #include "platform/reactive/MessageBroker.h"
 #include "platform/scene/Scenes.h"
@@ -26,10 +27,16 @@
 #include "ui/story/MultiCharacterDialogs.h"
 #include "ui/views/View.h"
 
+#include <set>
+#include <typeindex>
+
 namespace backline {
 namespace {
 
 constexpr Logger Log{"TestEntry"};
+
+/// The classes of entry object that have started in this run.
+struct StartedEntries : std::set<std::type_index> {};
 
 } // namespace
 
@@ -44,8 +51,6 @@ public:
     Event<> Ready;
 
 protected:
-    explicit TestEntry(bool& isInitialized) : _isInitialized(isInitialized) {}
-
     void OnCreate() override;
 
     Handle<UICanvas> Canvas;
@@ -53,13 +58,11 @@ protected:
 private:
     void RegisterServices(ServiceContainer& container) const;
     void Load();
-
-    bool& _isInitialized;
 };
 BACKLINE_MEMBERS(TestEntry, UiCanvasPrefab, Ready);
 
 void TestEntry::OnCreate() {
-    if (std::exchange(_isInitialized, true))
+    if (!RunGlobal<StartedEntries>().insert(typeid(*this)).second)
         return Owner().Destroy();
     Owner().KeepAlive();
     Canvas = UiCanvasPrefab->Instantiate().Require<UICanvas>();
@@ -109,8 +112,6 @@ class TestAppView : public TestEntry {
 public:
     std::shared_ptr<ShowMultiCharacterDialogSegment> DialogSegment;
 
-    TestAppView() : TestEntry(_hasStarted) {}
-
     void ShowDialog() const {
         NarrativeDialogSegment segment{.SegmentId = 1, .TriggerId = "TestTrigger"};
         for (const auto& message : DialogSegment->MessageList)
@@ -127,8 +128,6 @@ private:
                 Canvas->MultiCharacterDialogs->ShowCharacterDialogSegment(segment, std::nullopt, 0);
         }));
     }
-
-    static inline bool _hasStarted = false;
 };
 BACKLINE_MEMBERS(TestAppView, DialogSegment, ShowDialog);
 
@@ -138,11 +137,6 @@ class TestCharPresAppView : public TestEntry {
 
 public:
     int PerformerId = 1;
-
-    TestCharPresAppView() : TestEntry(_hasStarted) {}
-
-private:
-    static inline bool _hasStarted = false;
 };
 BACKLINE_MEMBERS(TestCharPresAppView, PerformerId);
 
