@@ -146,7 +146,7 @@ TEST_F(Functions, ARefusalBringsTheEnergyAndTheChestUpToDate) {
 
 TEST_F(Functions, ARefusedSaleIsUndoneButARefusedPieceStaysUntilTheNextLoad) {
     const auto before = Possessions();
-    DebugHelper::ShouldThrowError = true;
+    DebugHelper::Current().ShouldThrowError = true;
     EXPECT_EQ(ReportsOf<SellSongCmd>(FirstSong()), "error(Code: 1000) finishing");
     OtherDevice().Function("SellSong", ToJson(SellSongInput{FirstSong()}));
     EXPECT_EQ(ReportsOf<SellSongCmd>(FirstSong()), FailedWith("1100"));

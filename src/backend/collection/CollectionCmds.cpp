@@ -49,7 +49,7 @@ void SellSongCmd::Edit() {
 }
 
 void SellSongCmd::Submit() {
-    if (!std::exchange(DebugHelper::ShouldThrowError, false))
+    if (!std::exchange(DebugHelper::Current().ShouldThrowError, false))
         return EditFirstCmd::Submit();
 
     const auto simulateRefusal = [this] {
@@ -57,7 +57,7 @@ void SellSongCmd::Submit() {
         OnError(code);
         Fail(fmt::format("Code: {0}", code));
     };
-    Scheduler::Timer(DebugHelper::Delay, Step(simulateRefusal)).Detach();
+    Scheduler::Timer(DebugHelper::Current().Delay, Step(simulateRefusal)).Detach();
 }
 
 void SellSongCmd::OnError(int code) {

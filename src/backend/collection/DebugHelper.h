@@ -1,10 +1,16 @@
 #pragma once
 
-/// Switches that the debug menu sets.
-namespace backline::DebugHelper {
+#include "platform/base/Global.h"
 
-/// Makes the next sale of songs fail, `Delay` seconds after its edit.
-inline bool ShouldThrowError = false;
-inline int Delay = 0;
+namespace backline {
 
-} // namespace backline::DebugHelper
+/// Switches that the debug menu sets, for the rest of the run.
+struct DebugHelper {
+    static DebugHelper& Current() { return RunGlobal<DebugHelper>(); }
+
+    /// Makes the next sale of songs fail, `Delay` seconds after its edit.
+    bool ShouldThrowError = false;
+    int Delay = 0;
+};
+
+} // namespace backline

@@ -90,18 +90,18 @@ void PurchaseWithVirtualCurrencyCmd::Buy() {
     Notifier.OnStarting();
     PurchaseItemRequest request{_productId, _price.Amount, _price.Code};
     const std::string intent = ToJson(request);
-    request.RequestId = Global<UnsettledPurchases>().IdFor(intent);
+    request.RequestId = RunGlobal<UnsettledPurchases>().IdFor(intent);
 
     const auto onResult = Step([this, intent, id = request.RequestId](const GrantResult&) {
-        Global<UnsettledPurchases>().Answered(intent, id);
+        RunGlobal<UnsettledPurchases>().Answered(intent, id);
         RunIsolated([this] { SafeInvoke(_callback, _productId); });
         Succeed();
     });
     const auto onError = Step([this, intent, id = request.RequestId](const PlayFabError& error) {
         if (error.AnswerIsLost())
-            Global<UnsettledPurchases>().Lost(intent, id);
+            RunGlobal<UnsettledPurchases>().Lost(intent, id);
         else
-            Global<UnsettledPurchases>().Answered(intent, id);
+            RunGlobal<UnsettledPurchases>().Answered(intent, id);
         RefreshIfAnswerIsLost(error, Step([this, error] { OnRefused(error); }));
     });
     PlayFabClientAPI::PurchaseItem(request, onResult, onError);

@@ -83,8 +83,8 @@ void SongCheats::EnableOrDisableSellSong() const {
 }
 
 void SongCheats::SimulateSellSongFailure() const {
-    DebugHelper::ShouldThrowError = true;
-    DebugHelper::Delay = DelayBySecond;
+    DebugHelper::Current().ShouldThrowError = true;
+    DebugHelper::Current().Delay = DelayBySecond;
     OpenSongs(true);
 }
 
