@@ -139,11 +139,13 @@ TEST_F(Connections, BeyondTheCapAConnectionIsRefusedAtOnceUntilAnotherCloses) {
             return false;
         }
     };
-    // The server hears of the close a moment after it.
+    // The server hears of the close a moment after it, and of each login's own connection too, so a second login at
+    // once could find the cap full again.
     const auto start = std::chrono::steady_clock::now();
-    while (!logsIn() && std::chrono::steady_clock::now() - start < 5s)
+    bool loggedIn = false;
+    while (!(loggedIn = logsIn()) && std::chrono::steady_clock::now() - start < 5s)
         std::this_thread::sleep_for(10ms);
-    EXPECT_TRUE(logsIn());
+    EXPECT_TRUE(loggedIn);
 }
 
 TEST_F(Connections, AHeadOfTooManyLinesOrBytesIsRefused) {
