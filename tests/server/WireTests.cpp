@@ -121,6 +121,16 @@ TEST_F(Wire, APortInUseOrAForeignFileIsAnErrorThatTouchesNothing) {
     }
 }
 
+TEST_F(Wire, ANewDatabaseIsMadeWholeInTheCurrentFolderOrInFoldersMadeOnTheWay) {
+    std::filesystem::current_path(Folder.Path());
+    for (const char* file : {"here.db", "made/on/the/way.db"}) {
+        EXPECT_NO_THROW(Server({.DatabaseFile = file})) << file;
+        EXPECT_NO_THROW(Server({.DatabaseFile = file})) << file;
+    }
+    for (const auto& file : ListFiles(Folder.Path()))
+        EXPECT_THAT(file.string(), Not(testing::EndsWith(".tmp")));
+}
+
 using Accounts = ServerFixture;
 
 TEST_F(Accounts, ANewPlayerHasTheFirstBandAndKeepsItsOwnTitle) {

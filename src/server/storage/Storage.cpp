@@ -25,8 +25,11 @@ void CreateTables(Database& database) {
 /// empty one behind, and one without tables is always a damaged one.
 const std::filesystem::path& Created(const std::filesystem::path& file) {
     // Whatever is in the way, even what cannot be looked at, is left to the opening to judge.
-    if (std::error_code failure; symlink_status(file, failure).type() != std::filesystem::file_type::not_found)
+    if (std::error_code unknown; symlink_status(file, unknown).type() != std::filesystem::file_type::not_found)
         return file;
+    std::error_code failure;
+    if (const auto folder = file.parent_path(); !folder.empty() && !create_directories(folder, failure) && failure)
+        Throw(ExceptionType::Io, "Cannot use the database {}: {}", file.string(), failure.message());
     const auto making = TemporaryName(file);
     try {
         {
