@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# A purchase that is paid for while the server is away arrives at the next start, and never a second time.
+# A purchase that is paid for while the server is away arrives at the next start, even from a torn file, and never a
+# second time.
 source "$(dirname "$0")/common.bash"
 
 start_server
@@ -26,7 +27,11 @@ SCRIPT
     ! grep -q pack_headliner "$pending" || fail "the purchase is still pending"
 }
 
+# Whatever tore the store's file, its copy still holds the purchase, and the torn one is kept aside.
+truncate -s 10 "$pending"
+cp "$pending" "$work/torn"
 expect_one_pack
+cmp "$pending.damaged" "$work/torn" || fail "the torn file is not kept"
 # As if the game had ended after the grant, before the store heard of it.
 cp "$work/receipt" "$pending"
 expect_one_pack
