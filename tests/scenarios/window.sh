@@ -57,3 +57,26 @@ eval "$(xdotool getwindowgeometry --shell "$window")"
 xdotool windowsize --sync "$window" 640 480
 kill -TERM "$game"
 wait "$game"
+
+# Under a window manager, the frame that it adds fits as well, title bar and all.
+openbox >/dev/null 2>&1 &
+manager=$!
+"$programs/backline" --data-dir "$data" &
+game=$!
+window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Backline$')
+fits() {
+    local extents left right top bottom
+    extents=$(xprop -id "$window" _NET_FRAME_EXTENTS) && [[ $extents == *=* ]] || return 1
+    IFS=', ' read -r left right top bottom <<<"${extents#*= }"
+    # Once the window is framed, only xwininfo tells where it is on the screen.
+    eval "$(xwininfo -id "$window" | sed -n 's/^ *Absolute upper-left \([XY]\): *\(-\?[0-9]*\)$/\1=\2/p; s/^ *\(Width\|Height\): *\([0-9]*\)$/\U\1\E=\2/p')"
+    framed="${WIDTH}x$HEIGHT at $X,$Y in a frame of $left, $right, $top, $bottom"
+    ((X - left >= 0 && Y - top >= 0 && X + WIDTH + right <= 1024 && Y + HEIGHT + bottom <= 600))
+}
+until fits; do
+    ((SECONDS < 120)) || fail "a window of ${framed-unknown size} does not fit a screen of 1024x600"
+    sleep 0.2
+done
+kill -TERM "$game"
+wait "$game"
+kill "$manager"

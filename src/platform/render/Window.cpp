@@ -73,18 +73,24 @@ std::optional<SDL_Rect> UsableArea() {
     return area;
 }
 
-/// Shrinks and centres the window so that it fits into the area with its frame, once the frame is known.
-void PlaceWithin(SDL_Window* window, const SDL_Rect& area) {
-    glm::ivec2 size;
-    SDL_GetWindowSize(window, &size.x, &size.y);
+/// Shrinks and centres the window so that it fits into the area with its frame. The window manager tells the frame
+/// only once the window is on the screen: until then, only `evenUnframed` places it, as if it had none. True once
+/// the frame was known.
+bool PlaceWithin(SDL_Window* window, const SDL_Rect& area, bool evenUnframed = false) {
     int top = 0, left = 0, bottom = 0, right = 0;
     SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right);
+    const bool framed = top + left + bottom + right > 0;
+    if (!framed && !evenUnframed)
+        return false;
+    glm::ivec2 size;
+    SDL_GetWindowSize(window, &size.x, &size.y);
     const glm::ivec2 room{area.w - left - right, area.h - top - bottom};
     const glm::ivec2 fitted = FitWithin(size, room);
     if (fitted != size)
         SDL_SetWindowSize(window, fitted.x, fitted.y);
     const glm::ivec2 corner = glm::ivec2{area.x + left, area.y + top} + glm::max(room - fitted, 0) / 2;
     SDL_SetWindowPosition(window, corner.x, corner.y);
+    return framed;
 }
 
 } // namespace
@@ -104,6 +110,9 @@ struct Window::State {
     std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> Context{nullptr, SDL_GL_DeleteContext};
     bool Offscreen;
     bool Closed = false;
+    /// Where the window is to fit once its frame is known, for its first frames.
+    std::optional<SDL_Rect> AwaitedFrame;
+    int FramesAwaited = 0;
 };
 
 Window::Window(const WindowOptions& options) : _state(std::make_unique<State>(options.Offscreen)) {
@@ -122,8 +131,8 @@ Window::Window(const WindowOptions& options) : _state(std::make_unique<State>(op
         SDL_CreateWindow("Backline", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags));
     if (!_state->Handle)
         Fail("cannot open a window");
-    if (usable && !options.Fullscreen)
-        PlaceWithin(_state->Handle.get(), *usable);
+    if (usable && !options.Fullscreen && !PlaceWithin(_state->Handle.get(), *usable, true))
+        _state->AwaitedFrame = usable;
     _state->Context.reset(SDL_GL_CreateContext(_state->Handle.get()));
     if (!_state->Context)
         Fail("cannot start OpenGL ES 3");
@@ -165,6 +174,10 @@ void Window::PollEvents(const std::function<void(const SDL_Event&)>& handler) {
             handler(event);
         }
     }
+    constexpr int FramesToAwaitTheFrame = 120;
+    if (_state->AwaitedFrame &&
+        (++_state->FramesAwaited > FramesToAwaitTheFrame || PlaceWithin(_state->Handle.get(), *_state->AwaitedFrame)))
+        _state->AwaitedFrame.reset();
 }
 
 Bitmap Window::Capture() const {
