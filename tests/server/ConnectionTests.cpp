@@ -100,6 +100,24 @@ TEST_F(Connections, HundredsThatSendSlowlyOrNothingKeepNoPlayerWaiting) {
     EXPECT_GT(call.get(), 0);
 }
 
+TEST_F(Connections, OneConnectionCarriesRequestsOneAfterAnother) {
+    WriteFile(Folder.Path() / "server/android/1/songs", "bytes");
+    RawConnection connection(Running->Port());
+    connection.Send("HEAD /content/android/1/songs HTTP/1.1\r\n\r\n"
+                    "POST /Client/GetUserInventory HTTP/1.1\r\nExpect: 100-continue\r\nContent-Length: 2\r\n\r\n{}"
+                    "GET /content/android/1/songs HTTP/1.1\r\nConnection: close\r\n\r\n");
+    const std::string answers = connection.Answer();
+
+    const std::vector<std::string_view> expected = {"HTTP/1.1 200", "Content-Length: 5\r\n\r\nHTTP/1.1 100 Continue",
+                                                    "HTTP/1.1 401", "HTTP/1.1 200"};
+    std::size_t at = 0;
+    for (const auto part : expected) {
+        at = answers.find(part, at);
+        ASSERT_NE(at, std::string::npos) << part << " in " << answers;
+    }
+    EXPECT_TRUE(answers.ends_with("Content-Length: 5\r\nConnection: close\r\n\r\nbytes")) << answers;
+}
+
 TEST_F(Connections, ARequestThatHasNotArrivedWholeByItsDeadlineIsDropped) {
     const Server strict(
         {.DatabaseFile = Folder.Path() / "strict.db", .ContentFolder = Folder.Path(), .Limits = {.Request = 500ms}});

@@ -45,8 +45,9 @@ constexpr std::size_t RequestBudget = 32 * MaxBodySize;
 constexpr std::size_t ReservedFiles = 256;
 /// For an answer, and for the refused rest of a request.
 constexpr auto WriteDeadline = 30s;
-/// The calls wait for one another on the disk, so more workers would only wait too; fewer would make smaller batches.
-constexpr int WorkerCount = 16;
+/// Each waits while the backend answers its call. The calls that wait together share one write to the disk, so fewer
+/// workers than players who call at once would make their batches smaller and their waits longer.
+constexpr int WorkerCount = 32;
 constexpr auto WarningInterval = 10s;
 constexpr auto FileRetryInterval = 50ms;
 constexpr char JsonType[] = "application/json; charset=utf-8";
@@ -334,11 +335,7 @@ private:
 /// POST.
 class HttpLoop::State::Connection : public std::enable_shared_from_this<Connection> {
 public:
-    Connection(tcp::socket socket, State& state) : _stream(std::move(socket)), _state(state) {
-        error_code failure;
-        const auto local = _stream.socket().local_endpoint(failure);
-        _localUrl = UrlOf(local.address().to_string(), local.port());
-    }
+    Connection(tcp::socket socket, State& state) : _stream(std::move(socket)), _state(state) {}
 
     ~Connection() { _state._connections.erase(this); }
 
@@ -413,10 +410,12 @@ private:
             return Refuse(failure);
         Request& request = _parser->get();
         _stream.expires_never();
+        error_code unknown;
+        const auto local = _stream.socket().local_endpoint(unknown);
         HttpRequest asked{.Method = std::string(request.method_string()),
                           .Path = std::string(request.target().substr(0, request.target().find('?'))),
                           .Body = std::move(request.body().Bytes),
-                          .LocalUrl = _localUrl};
+                          .LocalUrl = UrlOf(local.address().to_string(), local.port())};
         for (const auto& field : request)
             asked.Headers.emplace_back(field.name_string(), field.value());
         const bool keepAlive = request.keep_alive();
@@ -463,25 +462,16 @@ private:
                          keepAlive);
         response.set(http::field::content_type, answer.ContentType);
         response.prepare_payload();
-        if (isHead)
-            response.body().close();
-        Write(std::move(response), keepAlive);
+        if (!isHead)
+            return Write(std::move(response), keepAlive);
+        http::response<http::empty_body> head{response.base()};
+        Write(std::move(head), keepAlive);
     }
 
     template <class Body>
     void Write(http::response<Body> response, bool keepAlive) {
         response.keep_alive(keepAlive);
         auto held = std::make_shared<http::response<Body>>(std::move(response));
-        if constexpr (std::is_same_v<Body, http::file_body>) {
-            if (!held->body().is_open()) {
-                auto head = std::make_shared<http::response_serializer<Body>>(*held);
-                return http::async_write_header(
-                    _stream, *head,
-                    [self = shared_from_this(), held, head, keepAlive](error_code failure, std::size_t) {
-                        self->OnWritten(failure, keepAlive);
-                    });
-            }
-        }
         http::async_write(_stream, *held,
                           [self = shared_from_this(), held, keepAlive](error_code failure, std::size_t) {
                               self->OnWritten(failure, keepAlive);
@@ -513,7 +503,6 @@ private:
 
     beast::tcp_stream _stream;
     State& _state;
-    std::string _localUrl;
     // Larger than the head's limit, so that the parser is the one to refuse a head.
     beast::flat_buffer _buffer{MaxHeadSize + 4096};
     std::optional<http::request_parser<ChargedBody>> _parser;
