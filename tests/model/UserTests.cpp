@@ -264,20 +264,25 @@ TEST_F(Model, TheGeneratedLeaderboardFollowsThePlayersScore) {
     const auto rowsAfterScoring = [&](int score) {
         AppModel::WriteUser().BattleOfTheBands().SaveBattleProgress(4, score);
         boards.GetLeaderboardAroundPlayer("battle", 10, "me", keep, {});
+        StepFrames();
         return page;
     };
     AppModel::WriteUser().Account().UserId = "me";
 
     boards.GetLeaderboardAroundPlayer("battle", 10, "me", keep, {});
+    EXPECT_THAT(page, IsEmpty()) << "the answer comes on the next frame";
+    StepFrames();
     EXPECT_THAT(page, ElementsAre(LeaderboardEntry{"Player_me", 0, 0, "me"}));
     EXPECT_EQ(rowsAfterScoring(0).at(9), (LeaderboardEntry{"Player_me", 2000, 0, "me"}));
     EXPECT_EQ(rowsAfterScoring(5000).at(5).PlayerId, "me");
     EXPECT_EQ(rowsAfterScoring(10'001).at(0), (LeaderboardEntry{"Player_me", 0, 10'001, "me"}));
 
     boards.GetLeaderboardFromPosition("battle", 1996, 10, keep, {});
+    StepFrames();
     EXPECT_THAT(page, SizeIs(5));
     std::string failure;
     boards.GetLeaderboardFromPosition("battle", 2002, 10, keep, [&](const std::string& message) { failure = message; });
+    StepFrames();
     EXPECT_THAT(failure, Not(IsEmpty()));
 }
 

@@ -173,12 +173,19 @@ TEST_F(Screens, TheQueueWaitsForErrorsAndThenGoesByPriority) {
     errors.Show("", DialogButtons::OK);
     for (const auto& screen : {QueuedScreen("first", 5), {"second", 5}, {"urgent", 9}, {"elsewhere", 10, false}})
         queue.AddToQueue(std::make_shared<QueuedScreen>(screen));
+    StepFrames();
     EXPECT_THAT(diary, IsEmpty());
     errors.CloseAll();
     EXPECT_THAT(diary, ElementsAre("urgent"));
     for (int i = 0; i < 3; ++i)
         queue.RequestNext();
     EXPECT_THAT(diary, ElementsAre("urgent", "first", "second"));
+
+    // Not inside the call that queues it, which may hold the player data.
+    queue.AddToQueue(std::make_shared<QueuedScreen>("later", 1));
+    EXPECT_THAT(diary, testing::SizeIs(3));
+    StepFrames();
+    EXPECT_THAT(diary, ElementsAre("urgent", "first", "second", "later"));
 }
 
 TEST(ViewModelResolver, HandsAConstructorItsServices) {

@@ -19,10 +19,15 @@ namespace {
 
 constexpr Logger Log{"CollectionCmds"};
 
+// Announced once the guard is gone, since those who hear it read the collectable with guards of their own.
 void EditCollectable(int id, void (CollectablesWrapper::*edit)(int)) {
-    const auto user = AppModel::WriteUser();
-    (user.Collectables().*edit)(id);
-    user.Collectables().CollectableUpdated.OnNext(id);
+    Subject<int>* updated = nullptr;
+    {
+        const auto user = AppModel::WriteUser();
+        (user.Collectables().*edit)(id);
+        updated = &user.Collectables().CollectableUpdated;
+    }
+    updated->OnNext(id);
 }
 
 } // namespace

@@ -128,8 +128,10 @@ void DownloadExtendedBundlesCmd::Execute() {
     Step([&] { AssetBundlesManager::DownloadExtendedAssetBundles({done, failed}).Detach(); })();
 }
 
-DownloadMissingAudioBundlesCmd::DownloadMissingAudioBundlesCmd() {
-    const auto user = AppModel::ReadUser();
+DownloadMissingAudioBundlesCmd::DownloadMissingAudioBundlesCmd()
+    : DownloadMissingAudioBundlesCmd(AppModel::ReadUser()) {}
+
+DownloadMissingAudioBundlesCmd::DownloadMissingAudioBundlesCmd(const UserReadGuard& user) {
     for (const SongPtr& song : user.Inventory().Songs()) {
         if (song->IsPlayableSong())
             _songsToValidate.push_back(song->Id());

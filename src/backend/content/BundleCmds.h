@@ -5,6 +5,7 @@
 namespace backline {
 
 class IDownloader;
+class UserReadGuard;
 struct BundleInfo;
 
 /// The start-up's download: the manifest, the essential bundles that the device lacks, then the first sound packages.
@@ -38,6 +39,7 @@ class DownloadMissingAudioBundlesCmd : public CmdBase {
 public:
     /// For the songs that the player owns.
     DownloadMissingAudioBundlesCmd();
+    explicit DownloadMissingAudioBundlesCmd(const UserReadGuard& user);
     explicit DownloadMissingAudioBundlesCmd(std::vector<int> songIds) : _songsToValidate(std::move(songIds)) {}
 
     void Execute() override;

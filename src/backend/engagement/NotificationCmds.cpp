@@ -71,11 +71,15 @@ void RescheduleNotificationsCmd::Execute() {
     Succeed();
 }
 
+SetDailyChestNotificationCmd::SetDailyChestNotificationCmd() : SetDailyChestNotificationCmd(AppModel::ReadUser()) {}
+
+SetDailyChestNotificationCmd::SetDailyChestNotificationCmd(const UserReadGuard& user)
+    : _secondsToChest(user.Inventory().GetDailyChestRemainingTimeInSeconds()) {}
+
 void SetDailyChestNotificationCmd::Execute() {
-    if (CheckPermission()) {
-        const std::int64_t seconds = AppModel::ReadUser().Inventory().GetDailyChestRemainingTimeInSeconds();
-        ScheduleNotification(NotificationID::DailyChestReady, static_cast<int>(std::max<std::int64_t>(seconds, 0)));
-    }
+    if (CheckPermission())
+        ScheduleNotification(NotificationID::DailyChestReady,
+                             static_cast<int>(std::max<std::int64_t>(_secondsToChest, 0)));
     Succeed();
 }
 

@@ -4,6 +4,8 @@
 
 namespace backline {
 
+class UserReadGuard;
+
 enum class NotificationID {
     Reminder1D = 1,
     Reminder2D,
@@ -28,7 +30,13 @@ public:
 
 class SetDailyChestNotificationCmd : public CmdBase {
 public:
+    SetDailyChestNotificationCmd();
+    explicit SetDailyChestNotificationCmd(const UserReadGuard& user);
+
     void Execute() override;
+
+private:
+    std::int64_t _secondsToChest;
 };
 
 } // namespace backline

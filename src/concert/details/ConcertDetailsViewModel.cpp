@@ -38,9 +38,9 @@ BACKLINE_MEMBERS(ConcertOverlayViewModle);
 BACKLINE_VIEW(ConfirmStageView, View<ConfirmStageViewModel>);
 BACKLINE_VIEW(ConcertOverlayView, View<ConcertOverlayViewModle>);
 
-void ConcertDetailsViewModel::AnnounceVisit(int performanceId) {
+void ConcertDetailsViewModel::AnnounceVisit(const UserReadGuard& user, int performanceId) {
     RunCmd<SendConcertInfoViewEventCmd>(performanceId);
-    NarrativeTriggerHelper::HandlePerformanceEnterTrigger(performanceId);
+    NarrativeTriggerHelper::HandlePerformanceEnterTrigger(user, performanceId);
 }
 
 void ConcertDetailsViewModel::Initialize(const UserReadGuard& user) {
@@ -94,7 +94,7 @@ void ConcertDetailsViewModel::GoToHub() {
 }
 
 void ConfirmStageViewModel::Initialize(const UserReadGuard& user) {
-    AnnounceVisit(CurrentState.PerformanceId);
+    AnnounceVisit(user, CurrentState.PerformanceId);
     Base::Initialize(user);
     ConcertName.Set(CurrentState.CurrentConcertName);
     LocationName.Set(CurrentState.CurrentLocationName);

@@ -33,7 +33,7 @@ public:
 
 protected:
     /// Tells the telemetry and the story that the player is looking at this concert.
-    static void AnnounceVisit(int performanceId);
+    static void AnnounceVisit(const UserReadGuard& user, int performanceId);
 
     void Initialize(const UserReadGuard& user) override;
     const PerformanceDescription& ShowConcert(int performanceId);

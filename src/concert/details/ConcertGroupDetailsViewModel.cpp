@@ -46,7 +46,7 @@ void ConcertGroupDetailsViewModel::Initialize(const UserReadGuard& user) {
 void ConcertGroupDetailsViewModel::Refresh(const UserReadGuard& user) {
     for (int i = 0; i < DifficultyButtons.Count(); ++i)
         DifficultyButtons[i]->SetSelectedState(i == static_cast<int>(_selected.Difficulty));
-    AnnounceVisit(_selected.PerformanceId);
+    AnnounceVisit(user, _selected.PerformanceId);
 
     const std::string& chest = ShowConcert(_selected.PerformanceId).PreviewChestItemId;
     auto rewards = RewardsHelper::ToViewModel(user.Inventory().ChestContentByItemId(chest));

@@ -98,7 +98,7 @@ public:
 
     /// Resolves the navigation services and listens for their screens to close.
     virtual void Init(ServiceContainer& container) = 0;
-    /// Inserts it after the items of equal or higher priority, then asks for the next.
+    /// Inserts it after the items of equal or higher priority, then asks for the next on the next frame.
     virtual void AddToQueue(std::shared_ptr<IQueueItem> toAdd) = 0;
     /// Shows the first item that may show, unless a scene is changing or an error is open.
     virtual void RequestNext() = 0;

@@ -1,6 +1,7 @@
 #include "model/leaderboards/TestLeaderboardManager.h"
 
 #include "core/helpers/Extensions.h"
+#include "core/helpers/MainThread.h"
 #include "model/data/StaticData.h"
 #include "model/user/Account.h"
 #include "model/user/AppModel.h"
@@ -66,22 +67,26 @@ const std::vector<LeaderboardEntry>& TestLeaderboardManager::Board(const std::st
 void TestLeaderboardManager::GetLeaderboardAroundPlayer(const std::string& leaderboardId, int maxEntries,
                                                         const std::string& playerId, SuccessCallback success,
                                                         FailCallback) {
-    const auto& board = Board(leaderboardId);
-    const auto row = std::ranges::find(board, playerId, &LeaderboardEntry::PlayerId);
-    if (row == board.end())
-        return SafeInvoke(success, std::vector{MakeEntry(playerId, 0)});
+    MainThread::DispatchOnNextFrame(_answers.Guard([this, leaderboardId, maxEntries, playerId, success] {
+        const auto& board = Board(leaderboardId);
+        const auto row = std::ranges::find(board, playerId, &LeaderboardEntry::PlayerId);
+        if (row == board.end())
+            return SafeInvoke(success, std::vector{MakeEntry(playerId, 0)});
 
-    const int index = static_cast<int>(row - board.begin());
-    const int start = std::max(0, std::min(static_cast<int>(board.size()) - maxEntries, index - maxEntries / 2));
-    SafeInvoke(success, Page(board, start, maxEntries));
+        const int index = static_cast<int>(row - board.begin());
+        const int start = std::max(0, std::min(static_cast<int>(board.size()) - maxEntries, index - maxEntries / 2));
+        SafeInvoke(success, Page(board, start, maxEntries));
+    }));
 }
 
 void TestLeaderboardManager::GetLeaderboardFromPosition(const std::string& leaderboardId, int startingPosition,
                                                         int maxEntries, SuccessCallback success, FailCallback fail) {
-    const auto& board = Board(leaderboardId);
-    if (startingPosition < 0 || startingPosition > std::ssize(board))
-        return SafeInvoke(fail, fmt::format("Position {} is not on the leaderboard", startingPosition));
-    SafeInvoke(success, Page(board, startingPosition, maxEntries));
+    MainThread::DispatchOnNextFrame(_answers.Guard([this, leaderboardId, startingPosition, maxEntries, success, fail] {
+        const auto& board = Board(leaderboardId);
+        if (startingPosition < 0 || startingPosition > std::ssize(board))
+            return SafeInvoke(fail, fmt::format("Position {} is not on the leaderboard", startingPosition));
+        SafeInvoke(success, Page(board, startingPosition, maxEntries));
+    }));
 }
 
 } // namespace backline

@@ -2,13 +2,15 @@
 
 #include "model/leaderboards/ILeaderboardManager.h"
 #include "model/leaderboards/Rivals.h"
+#include "platform/reactive/Subscription.h"
 
 #include <map>
 #include <optional>
 
 namespace backline {
 
-/// Leaderboards of generated rivals, among whom the player stands with the saved battle score. Answers inside the call.
+/// Leaderboards of generated rivals, among whom the player stands with the saved battle score. Answers on the next
+/// frame, as the backend would, with the score of that moment.
 class TestLeaderboardManager : public ILeaderboardManager {
 public:
     static constexpr int TotalEntries = Rivals::Count;
@@ -30,6 +32,7 @@ private:
     };
 
     std::map<std::string, GeneratedBoard> _boards;
+    Lifetime _answers;
 };
 
 } // namespace backline

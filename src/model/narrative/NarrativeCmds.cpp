@@ -8,11 +8,21 @@
 
 namespace backline {
 
+RequestQueueNarrativeCmd::RequestQueueNarrativeCmd(std::string triggerId, std::optional<TutorialName> tutorial,
+                                                   int tutorialStep)
+    : RequestQueueNarrativeCmd(AppModel::ReadUser(), std::move(triggerId), tutorial, tutorialStep) {}
+
+RequestQueueNarrativeCmd::RequestQueueNarrativeCmd(const UserReadGuard& user, std::string triggerId,
+                                                   std::optional<TutorialName> tutorial, int tutorialStep)
+    : _triggerId(std::move(triggerId)), _tutorial(tutorial), _tutorialStep(tutorialStep) {
+    if (const auto* segment = StaticData::Instance().NarrativeSegmentByTriggerId.Find(_triggerId))
+        _isSeen = user.Narrative().IsNarrativeSegmentCompleted(segment->SegmentId);
+}
+
 void RequestQueueNarrativeCmd::Execute() {
     Notifier.OnStarting();
     if (const auto* segment = StaticData::Instance().NarrativeSegmentByTriggerId.Find(_triggerId)) {
-        const bool isSeen = AppModel::ReadUser().Narrative().IsNarrativeSegmentCompleted(segment->SegmentId);
-        if (_tutorial || !isSeen)
+        if (_tutorial || !_isSeen)
             Resolve<IFormQueue>().AddToQueue(std::make_shared<NarrativeQueueItem>(*segment, _tutorial, _tutorialStep));
     }
     Succeed();

@@ -8,12 +8,16 @@
 
 namespace backline {
 
+class UserReadGuard;
+
 /// Puts a trigger's story segment on the form queue, unless it has been seen. A tutorial's is queued even then.
 class RequestQueueNarrativeCmd : public CmdBase {
 public:
     explicit RequestQueueNarrativeCmd(std::string triggerId, std::optional<TutorialName> tutorial = {},
-                                      int tutorialStep = 0)
-        : _triggerId(std::move(triggerId)), _tutorial(tutorial), _tutorialStep(tutorialStep) {}
+                                      int tutorialStep = 0);
+    /// Looks up with the caller's guard whether the segment has been seen.
+    RequestQueueNarrativeCmd(const UserReadGuard& user, std::string triggerId,
+                             std::optional<TutorialName> tutorial = {}, int tutorialStep = 0);
 
     void Execute() override;
 
@@ -21,6 +25,7 @@ private:
     std::string _triggerId;
     std::optional<TutorialName> _tutorial;
     int _tutorialStep;
+    bool _isSeen = false;
 };
 
 /// Opens a segment's dialogue at once. Reports nothing.

@@ -10,10 +10,10 @@
 namespace backline::NarrativeTriggerHelper {
 namespace {
 
-void FireAll(TriggerType type, int triggerData) {
+void FireAll(const UserReadGuard& user, TriggerType type, int triggerData) {
     for (const NarrativeTrigger& trigger : GetNarrativeTriggerListForTriggerType(type)) {
         if (trigger.TriggerData == triggerData)
-            RunCmd<RequestQueueNarrativeCmd>(trigger.TriggerId);
+            RunCmd<RequestQueueNarrativeCmd>(user, trigger.TriggerId);
     }
 }
 
@@ -23,18 +23,18 @@ bool HasTrigger(const std::vector<NarrativeTrigger>& triggers, const std::string
 
 } // namespace
 
-void HandlePerformanceEnterTrigger(int performanceId) {
-    FireAll(TriggerType::WorldMapEnterVenue, performanceId);
+void HandlePerformanceEnterTrigger(const UserReadGuard& user, int performanceId) {
+    FireAll(user, TriggerType::WorldMapEnterVenue, performanceId);
 }
 
 void HandlePerformanceEndTrigger(int performanceId) {
-    FireAll(TriggerType::PerformanceComplete, performanceId);
+    FireAll(AppModel::ReadUser(), TriggerType::PerformanceComplete, performanceId);
 }
 
 void ValidateCompletedPerformances() {
-    const PerformanceProgressById finished = AppModel::ReadUser().SagaMap().PerformancesProgress;
-    for (const auto& [performanceId, progress] : finished)
-        HandlePerformanceEndTrigger(performanceId);
+    const auto user = AppModel::ReadUser();
+    for (const auto& [performanceId, progress] : user.SagaMap().PerformancesProgress)
+        FireAll(user, TriggerType::PerformanceComplete, performanceId);
 }
 
 void HandleFtueTrigger(const std::string& triggerId, TutorialName tutorial, int step) {

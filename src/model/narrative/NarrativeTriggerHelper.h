@@ -4,10 +4,14 @@
 #include "model/data/NarrativeData.h"
 
 /// Matches what happens in the game against the story's triggers, and queues the segments of those that fire.
+namespace backline {
+class UserReadGuard;
+}
+
 namespace backline::NarrativeTriggerHelper {
 
 /// A concert's details are showing.
-void HandlePerformanceEnterTrigger(int performanceId);
+void HandlePerformanceEnterTrigger(const UserReadGuard& user, int performanceId);
 /// A concert's result has been accepted.
 void HandlePerformanceEndTrigger(int performanceId);
 /// Catches up on the segments of finished concerts that the player never saw.

@@ -59,19 +59,29 @@ void LeaderboardEntryViewModel::Set(const Data& data) {
 }
 
 std::vector<RewardTierEntryViewModel::Data>
-RewardTierEntryViewModel::TiersOf(const BattleOfTheBandsScoringData& battle) {
+RewardTierEntryViewModel::TiersOf(const UserReadGuard& user, const BattleOfTheBandsScoringData& battle) {
     std::vector<Data> tiers;
     const auto& containers = battle.RewardTierContainerIds;
     if (containers.empty())
         return tiers;
 
+    const auto& battles = user.BattleOfTheBands();
+    const auto player = battles.GetCachedPlayerScoreInfo(battle.Id).value_or(LeaderboardEntry{});
+    const auto addTier = [&](IntRange ranks, const std::string& container) {
+        const auto [firstRank, lastRank] = ranks;
+        const int playerRank = player.Position + 1;
+        tiers.push_back({battle.Id, static_cast<int>(tiers.size()), ranks, container,
+                         RewardsHelper::ToContentsViewModel(user.Inventory().StackedChestContentByItemId(container),
+                                                            user.Inventory().ChestCurrencyByItemId(container)),
+                         battles.GetRewardTierLeaderboardEntry(battle.Id, lastRank - 1).value_or(0),
+                         player.Score > 0 && firstRank <= playerRank && playerRank <= lastRank});
+    };
     int firstRank = 1;
     for (const int lastRank : battle.RewardTierThresholds) {
-        const auto& container = containers[std::min(tiers.size(), containers.size() - 1)];
-        tiers.push_back({battle.Id, static_cast<int>(tiers.size()), {firstRank, lastRank}, container});
+        addTier({firstRank, lastRank}, containers[std::min(tiers.size(), containers.size() - 1)]);
         firstRank = lastRank + 1;
     }
-    tiers.push_back({battle.Id, static_cast<int>(tiers.size()), {firstRank, OpenEnd}, containers.back()});
+    addTier({firstRank, OpenEnd}, containers.back());
     return tiers;
 }
 
@@ -82,17 +92,10 @@ void RewardTierEntryViewModel::Set(const Data& data) {
     ShowTargetScore.Set(hasEnd);
     TierInfo.Set(Localize("BB_RewardTierRange", firstRank, hasEnd ? FormatValue(lastRank) : NoRank));
     RewardTierImage.Set(data.TierIndex + 1);
-
-    const auto user = AppModel::ReadUser();
     Log.Info("Refreshing {0} reward view for battle {1}", data.TierIndex, data.BattleId);
-    Rewards.Set(RewardsHelper::ToContentsViewModel(user.Inventory().StackedChestContentByItemId(data.RewardContainerId),
-                                                   user.Inventory().ChestCurrencyByItemId(data.RewardContainerId)));
-
-    const auto& battles = user.BattleOfTheBands();
-    RewardTierScore.Set(battles.GetRewardTierLeaderboardEntry(data.BattleId, lastRank - 1).value_or(0));
-    const auto player = battles.GetCachedPlayerScoreInfo(data.BattleId).value_or(LeaderboardEntry{});
-    const int rank = player.Position + 1;
-    IsPlayerTier.Set(player.Score > 0 && firstRank <= rank && rank <= lastRank);
+    Rewards.Set(data.Rewards);
+    RewardTierScore.Set(data.TierScore);
+    IsPlayerTier.Set(data.IsPlayerTier);
 }
 
 } // namespace backline

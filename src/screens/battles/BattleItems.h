@@ -75,10 +75,13 @@ public:
         /// Ranks, counted from 1.
         IntRange TierRange;
         std::string RewardContainerId;
+        std::vector<RewardData> Rewards;
+        int TierScore = 0;
+        bool IsPlayerTier = false;
     };
 
     /// One for each threshold, and an open-ended one after them.
-    static std::vector<Data> TiersOf(const BattleOfTheBandsScoringData& battle);
+    static std::vector<Data> TiersOf(const UserReadGuard& user, const BattleOfTheBandsScoringData& battle);
 
     StringProperty TierNumber;
     StringProperty TierInfo;

@@ -40,7 +40,8 @@ void BattleOfTheBandsHubViewModel::Initialize(const UserReadGuard& user) {
     _schedule = *schedule;
     _ownsCaches = true;
 
-    const auto select = Guard([this](const BattleOfTheBandsScoringData& battle) { OnBattleSelected(battle); });
+    const auto select =
+        Guard([this](const BattleOfTheBandsScoringData& battle) { OnBattleSelected(AppModel::ReadUser(), battle); });
     std::vector<BattleItemViewModel::Data> cards;
     for (const BattleOfTheBandsScoringData& battle : data.BattleOfTheBandsScoringDataList) {
         if (!Contains(_schedule.ScoringDatas, battle.Id))
@@ -52,7 +53,7 @@ void BattleOfTheBandsHubViewModel::Initialize(const UserReadGuard& user) {
     if (cards.empty())
         return;
     BattleList.Set(cards);
-    OnBattleSelected(cards.front().BattleData);
+    OnBattleSelected(user, cards.front().BattleData);
     StartNormalize(CountdownPeriodMilliseconds);
 }
 
@@ -77,7 +78,7 @@ void BattleOfTheBandsHubViewModel::RebuildLists(const UserReadGuard& user) {
     const Entries page =
         user.BattleOfTheBands().GetCachedLeaderboardEntries(_selected->Id, static_cast<int>(_leaderboardType));
     LeaderboardList.Set(page | std::views::transform(toRow));
-    RewardTierList.Set(RewardTierEntryViewModel::TiersOf(*_selected));
+    RewardTierList.Set(RewardTierEntryViewModel::TiersOf(user, *_selected));
 }
 
 void BattleOfTheBandsHubViewModel::OnNormalize(const UserReadGuard&) {
@@ -90,7 +91,8 @@ void BattleOfTheBandsHubViewModel::OnNormalize(const UserReadGuard&) {
     TimeRemainingProgress.Set(Clamp01(static_cast<float>(now - _schedule.StartTimeUTC) / length));
 }
 
-void BattleOfTheBandsHubViewModel::OnBattleSelected(const BattleOfTheBandsScoringData& battle) {
+void BattleOfTheBandsHubViewModel::OnBattleSelected(const UserReadGuard& user,
+                                                    const BattleOfTheBandsScoringData& battle) {
     Log.Info("OnBattleSelected | id: {0}", battle.Id);
     if (_selected && _selected->Id == battle.Id)
         return;
@@ -106,9 +108,9 @@ void BattleOfTheBandsHubViewModel::OnBattleSelected(const BattleOfTheBandsScorin
     MarkAsDirty();
 
     _pendingReads = static_cast<int>(LeaderboardType::Max) + static_cast<int>(battle.RewardTierThresholds.size());
-    LoadPage(LeaderboardType::PlayerLeaderboard);
-    LoadPage(LeaderboardType::Top10);
-    LoadTierScores();
+    LoadPage(user, LeaderboardType::PlayerLeaderboard);
+    LoadPage(user, LeaderboardType::Top10);
+    LoadTierScores(user);
 }
 
 void BattleOfTheBandsHubViewModel::LoadPlayerEntry(const BattleOfTheBandsScoringData& battle) {
@@ -124,10 +126,10 @@ void BattleOfTheBandsHubViewModel::LoadPlayerEntry(const BattleOfTheBandsScoring
     Resolve<ILeaderboardManager>().GetLeaderboardAroundPlayer(battle.LeaderboardId, 1, _playerId, Guard(cache), {});
 }
 
-void BattleOfTheBandsHubViewModel::LoadPage(LeaderboardType type) {
+void BattleOfTheBandsHubViewModel::LoadPage(const UserReadGuard& user, LeaderboardType type) {
     const int battleId = _selected->Id;
     const int key = static_cast<int>(type);
-    if (!AppModel::ReadUser().BattleOfTheBands().GetCachedLeaderboardEntries(battleId, key).empty())
+    if (!user.BattleOfTheBands().GetCachedLeaderboardEntries(battleId, key).empty())
         return CountLoaded(1);
 
     const auto success = Guard([this, battleId, key](const Entries& entries) {
@@ -146,9 +148,9 @@ void BattleOfTheBandsHubViewModel::LoadPage(LeaderboardType type) {
         boards.GetLeaderboardFromPosition(_selected->LeaderboardId, 0, MaxLeaderboardEntries, success, fail);
 }
 
-void BattleOfTheBandsHubViewModel::LoadTierScores() {
+void BattleOfTheBandsHubViewModel::LoadTierScores(const UserReadGuard& user) {
     const int battleId = _selected->Id;
-    if (AppModel::ReadUser().BattleOfTheBands().LeaderboardRewardTierCache.contains(battleId))
+    if (user.BattleOfTheBands().LeaderboardRewardTierCache.contains(battleId))
         return CountLoaded(static_cast<int>(_selected->RewardTierThresholds.size()));
 
     const auto success = Guard([this, battleId](const Entries& entries) {

@@ -39,7 +39,7 @@ public:
     void OnPlayerLeaderboardClicked();
     void OnTop10LeaderboardClicked();
     void OnPlayClicked();
-    void OnBattleSelected(const BattleOfTheBandsScoringData& battle);
+    void OnBattleSelected(const UserReadGuard& user, const BattleOfTheBandsScoringData& battle);
 
 protected:
     void Initialize(const UserReadGuard& user) override;
@@ -51,8 +51,8 @@ protected:
 
 private:
     void LoadPlayerEntry(const BattleOfTheBandsScoringData& battle);
-    void LoadPage(LeaderboardType type);
-    void LoadTierScores();
+    void LoadPage(const UserReadGuard& user, LeaderboardType type);
+    void LoadTierScores(const UserReadGuard& user);
     void CountLoaded(int count);
     void ClearCaches();
 

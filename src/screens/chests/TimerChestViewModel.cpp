@@ -21,7 +21,7 @@ public:
     void OpenChestPresentationView() const { Resolve<IForms>().Open(FormType::OpenChestForm); }
 
 protected:
-    void Initialize(const UserReadGuard&) override { RunCmd<SetDailyChestNotificationCmd>(); }
+    void Initialize(const UserReadGuard& user) override { RunCmd<SetDailyChestNotificationCmd>(user); }
 
     void Subscribe(const UserReadGuard& user) override {
         Subscriber.Enable(user.Inventory().ObserveProperties(InventoryMember::LastDailyChestOpenedTime));

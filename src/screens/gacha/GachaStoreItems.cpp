@@ -1,8 +1,8 @@
 #include "screens/gacha/GachaStoreItems.h"
 
 #include "core/helpers/Extensions.h"
-#include "model/user/AppModel.h"
 #include "model/user/Inventory.h"
+#include "model/user/UserGuards.h"
 
 namespace backline {
 
@@ -15,7 +15,7 @@ void GachaCategoryViewModel::Set(const Data& data) {
     _data = data;
     TemplateName.Set(data.Category.ButtonPrefabName);
     CategoryId.Set(data.Category.Id);
-    Refresh(AppModel::ReadUser());
+    MarkAsDirty();
 }
 
 void GachaCategoryViewModel::OnCategoryClicked() const {

@@ -38,12 +38,12 @@ BACKLINE_VIEW(GachaStoreView, View<GachaStoreViewModel>);
 void GachaStoreViewModel::OnCategoryClicked(const GachaCategory& category) {
     if (_selected && _selected->Id == category.Id)
         return;
-    Select(category);
+    Select(AppModel::ReadUser(), category);
     MarkAsDirty();
 }
 
 void GachaStoreViewModel::OnPurchaseButtonClicked(const PurchaseButtonViewModel::Data& offer) const {
-    if (TicketsHeld() >= std::min(offer.Cost, offer.ReducedCost))
+    if (TicketsHeld(AppModel::ReadUser()) >= std::min(offer.Cost, offer.ReducedCost))
         Resolve<IPopups>().Open(PopupType::OpenGachaPopup, OpenGachaState{offer.ItemIntId, _selected->Id});
     else
         Resolve<IDialog>().Show(Localize("gacha_insufficient_tickets_title"),
@@ -55,7 +55,7 @@ void GachaStoreViewModel::OnInfoClicked() const {
         Resolve<IPopups>().Open(PopupType::GachaInfoPopup, GachaInfoState{_selected->InfoLocId});
 }
 
-void GachaStoreViewModel::Initialize(const UserReadGuard&) {
+void GachaStoreViewModel::Initialize(const UserReadGuard& user) {
     const auto onClicked = Guard([this](const GachaCategory& category) { OnCategoryClicked(category); });
     std::vector<GachaCategoryViewModel::Data> tabs;
     for (const GachaCategory& category : StaticData::Instance().GachaCategories) {
@@ -66,7 +66,7 @@ void GachaStoreViewModel::Initialize(const UserReadGuard&) {
     GachaCategories.Set(tabs);
 
     if (!tabs.empty())
-        Select(tabs.front().Category);
+        Select(user, tabs.front().Category);
     RunCmd<SendGachaScreenEnteredEvent>();
 }
 
@@ -81,9 +81,9 @@ void GachaStoreViewModel::Refresh(const UserReadGuard&) {
     PurchaseButtons.Set(Offers());
 }
 
-void GachaStoreViewModel::Select(const GachaCategory& category) {
+void GachaStoreViewModel::Select(const UserReadGuard& user, const GachaCategory& category) {
     _selected = category;
-    RunCmd<SendGachaCategoryChangedEvent>(category.Id, category.TicketId, TicketsHeld());
+    RunCmd<SendGachaCategoryChangedEvent>(category.Id, category.TicketId, TicketsHeld(user));
 }
 
 std::vector<PurchaseButtonViewModel::Data> GachaStoreViewModel::Offers() {
@@ -99,8 +99,8 @@ std::vector<PurchaseButtonViewModel::Data> GachaStoreViewModel::Offers() {
     return offers;
 }
 
-int GachaStoreViewModel::TicketsHeld() const {
-    return AppModel::ReadUser().Inventory().GachaTicketAmount(_selected.value().TicketId);
+int GachaStoreViewModel::TicketsHeld(const UserReadGuard& user) const {
+    return user.Inventory().GachaTicketAmount(_selected.value().TicketId);
 }
 
 } // namespace backline

@@ -26,9 +26,9 @@ protected:
     void Refresh(const UserReadGuard& user) override;
 
 private:
-    void Select(const GachaCategory& category);
+    void Select(const UserReadGuard& user, const GachaCategory& category);
     std::vector<PurchaseButtonViewModel::Data> Offers();
-    int TicketsHeld() const;
+    int TicketsHeld(const UserReadGuard& user) const;
 
     /// None when no gacha is enabled.
     std::optional<GachaCategory> _selected;

@@ -18,6 +18,7 @@
 #include "model/user/Inventory.h"
 #include "model/user/Tutorial.h"
 #include "platform/base/Log.h"
+#include "platform/reactive/Scheduler.h"
 #include "platform/scene/Application.h"
 #include "screens/battles/BattlePrizes.h"
 #include "screens/collectables/CollectableViewModels.h"
@@ -104,15 +105,17 @@ void HubViewModel::ShowDialogue() const {
 void HubViewModel::CheckPerformerUpgradeTutorialReady(const UserReadGuard& user) {
     const auto& tutorials = user.Tutorial();
     if (tutorials.IsEnabled && tutorials.IsCompleted(TutorialName::SecondConcert) &&
-        !tutorials.IsCompleted(TutorialName::PerformerUpgrade))
-        RunCmd<MarkTutorialAsCompleteCmd>(TutorialName::SecondConcertHandOff);
+        !tutorials.IsCompleted(TutorialName::PerformerUpgrade)) {
+        // It writes the player data, which the caller is still reading.
+        Scheduler::NextFrame([] { RunCmd<MarkTutorialAsCompleteCmd>(TutorialName::SecondConcertHandOff); }).Detach();
+    }
 }
 
 void HubViewModel::Initialize(const UserReadGuard& user) {
     const auto& server = Resolve<IServerService>();
     Env.Set(IsDeveloper() ? server.GetServerEnvName() : "");
     PlayerID.Set(IsDeveloper() ? server.GetPlayerID() : "");
-    RunCmd<DownloadMissingAudioBundlesCmd>();
+    RunCmd<DownloadMissingAudioBundlesCmd>(user);
     CheckPerformerUpgradeTutorialReady(user);
     CheckClientVersion();
     BattlePrizes::QueueAnnouncements(user);

@@ -35,17 +35,18 @@ BACKLINE_VIEW(PerformerDetailsView, View<PerformerDetailsViewModel>);
 void PerformerDetailsViewModel::UseShards() {
     if (_selection.Count() == 0)
         return;
-    const auto user = AppModel::ReadUser();
-    const int unity = user.Inventory().Currency().Unity;
+    const int unity = AppModel::ReadUser().Inventory().Currency().Unity;
     if (unity < _selection.UnityCost())
         return Resolve<IDialog>().Show(Localize("PS_FusionMenu_NotEnoughShardsTitle"),
                                        Localize("PS_FusionMenu_NotEnoughShardsContent"), DialogButtons::OK);
 
+    // The command writes the shards at once, so the player data is read again after it.
     const int originalLevel = _performer->Level();
     const auto used = _selection.CountsByShardId();
     MakeCmd<UsePerformerShardsCmd>(_performer->Id(), used)
         ->IfError([](const Exception& error) { Log.Error("Error: \n{0}", error.ToString()); })
         .Execute();
+    const auto user = AppModel::ReadUser();
     ReportUpgrade(user.Inventory(), unity, used);
 
     PlayCelebration.Set();

@@ -40,6 +40,11 @@ void AdForDiamondViewModel::WatchAD() const {
     });
 }
 
+void AdForDiamondViewModel::SetShown(bool shown) {
+    if (std::exchange(_shown, shown) != shown)
+        MarkAsDirty();
+}
+
 void AdForDiamondViewModel::Initialize(const UserReadGuard& user) {
     _placement = user.Ads().GetPlacementDetails(AdPlacement::AdForDiamonds);
 }
@@ -49,7 +54,7 @@ void AdForDiamondViewModel::Subscribe(const UserReadGuard& user) {
 }
 
 void AdForDiamondViewModel::Refresh(const UserReadGuard& user) {
-    AdAvailable.Set(_placement && user.Ads().IsAdPlacementReady(AdPlacement::AdForDiamonds) ? 1 : 0);
+    AdAvailable.Set(_shown && _placement && user.Ads().IsAdPlacementReady(AdPlacement::AdForDiamonds) ? 1 : 0);
 }
 
 } // namespace backline

@@ -15,6 +15,8 @@ public:
     StringProperty PackageName;
 
     void WatchAD() const;
+    /// Every slot of the bank carries one, but only the slot that shows it asks whether an advertisement is ready.
+    void SetShown(bool shown);
 
 protected:
     void Initialize(const UserReadGuard& user) override;
@@ -24,6 +26,7 @@ protected:
 private:
     /// Without it the backend could not be asked to pay, so there is nothing to watch.
     std::optional<PlayfabAdPlacementDetail> _placement;
+    bool _shown = true;
 };
 
 } // namespace backline

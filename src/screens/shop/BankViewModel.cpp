@@ -23,8 +23,7 @@ public:
         if (type == StoreItemType::MiniDeal) {
             AddMiniDeal(deal);
         } else if (type == StoreItemType::SpecialDeal) {
-            DealDetails::Of(deal, _user.Inventory());
-            _specials.push_back({type, deal, {}, _inProgress});
+            _specials.push_back({type, deal, DealDetails::Of(deal, _user.Inventory()), {}, _inProgress});
         } else if (_user.Billing().StarterPackIsAvailable()) {
             MakeViewModel<StoreOfferInnerViewModel>()->Set(deal);
             _starters.push_back({type, deal});
@@ -49,9 +48,9 @@ private:
             Throw(ExceptionType::General, "Product is not defined on playfab");
         const std::string title = Resolve<ILocalizer>().GetOrFallBack(item->DisplayName, "");
         deal.ItemInfo = {*item, title};
-        DealDetails::Of(deal, _user.Inventory());
+        DealDetails details = DealDetails::Of(deal, _user.Inventory());
         const auto type = title.empty() ? MiniDealType::MiniDeal : MiniDealType::MiniDealWithLocalizedTitle;
-        _slots.push_back({type, std::move(deal), _inProgress});
+        _slots.push_back({type, std::move(deal), std::move(details), _inProgress});
     }
 
     const UserReadGuard& _user;
@@ -70,17 +69,18 @@ BACKLINE_VIEW(BankView, View<BankViewModel>);
 
 void MiniDealSwitchViewModel::Set(const MiniDealSwitchData& data) {
     Type.Set(static_cast<int>(data.Type));
+    AdForDiamond->SetShown(data.Type == MiniDealType::AdForDiamond);
     if (data.Type == MiniDealType::MiniDeal)
-        MiniDeal->Set(data.StoreDeal.value(), data.InProgress);
+        MiniDeal->Set(data.StoreDeal.value(), data.Details, data.InProgress);
     else if (data.Type == MiniDealType::MiniDealWithLocalizedTitle)
-        MiniDealWithLocalizedTitle->Set(data.StoreDeal.value(), data.InProgress);
+        MiniDealWithLocalizedTitle->Set(data.StoreDeal.value(), data.Details, data.InProgress);
 }
 
 void StoreItemViewModel::Set(const StoreItemData& data) {
     Type.Set(static_cast<int>(data.ItemType));
     switch (data.ItemType) {
     case StoreItemType::SpecialDeal:
-        return SpecialDeal->Set(data.SpecialDeal.value(), data.InProgress);
+        return SpecialDeal->Set(data.SpecialDeal.value(), data.Details, data.InProgress);
     case StoreItemType::MiniDeal:
         return MiniDeals.Set(data.MiniDeals);
     case StoreItemType::Starter:

@@ -12,6 +12,7 @@ struct MiniDealSwitchData {
     MiniDealType Type{};
     /// None for the advertisement.
     std::optional<backline::StoreDeal> StoreDeal;
+    DealDetails Details;
     PurchasesInProgress InProgress;
 };
 
@@ -32,6 +33,8 @@ struct StoreItemData {
     StoreItemType ItemType{};
     /// Of a special or a starter row.
     std::optional<StoreDeal> SpecialDeal;
+    /// Of a special row.
+    DealDetails Details;
     std::vector<MiniDealSwitchData> MiniDeals;
     PurchasesInProgress InProgress;
 };

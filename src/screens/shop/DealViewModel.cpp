@@ -2,7 +2,6 @@
 
 #include "core/services/StoreHelper.h"
 #include "model/rules/ItemIds.h"
-#include "model/user/AppModel.h"
 #include "model/user/Inventory.h"
 #include "screens/shop/OpenRewardViewModel.h"
 
@@ -45,8 +44,7 @@ DealDetails DealDetails::Of(const StoreDeal& deal, const InventoryReadWrapper& i
     return details;
 }
 
-void DealViewModel::Set(const StoreDeal& deal, PurchasesInProgress inProgress) {
-    const DealDetails details = DealDetails::Of(deal, AppModel::ReadUser().Inventory());
+void DealViewModel::Set(const StoreDeal& deal, const DealDetails& details, PurchasesInProgress inProgress) {
     _itemId = deal.Item.ItemId;
     _virtualPrice = details.VirtualPrice;
     _inProgress = std::move(inProgress);

@@ -37,7 +37,8 @@ public:
     /// Picks the picture of a special deal.
     IntProperty ImageIndex;
 
-    void Set(const StoreDeal& deal, PurchasesInProgress inProgress);
+    /// The details are read by the bank, with its own guard.
+    void Set(const StoreDeal& deal, const DealDetails& details, PurchasesInProgress inProgress);
     void Buy();
 
 private:

@@ -1,6 +1,7 @@
 #include "ui/navigation/FormQueue.h"
 
 #include "platform/base/ServiceContainer.h"
+#include "platform/reactive/Scheduler.h"
 
 namespace backline {
 
@@ -17,7 +18,7 @@ void FormQueue::Init(ServiceContainer& container) {
 void FormQueue::AddToQueue(std::shared_ptr<IQueueItem> toAdd) {
     _queue.push_back(std::move(toAdd));
     std::ranges::stable_sort(_queue, std::greater(), &IQueueItem::Priority);
-    RequestNext();
+    _request = Scheduler::NextFrame([this] { RequestNext(); });
 }
 
 void FormQueue::RequestNext() {

@@ -10,6 +10,8 @@ namespace backline {
 class FormQueue : public IFormQueue {
 public:
     void Init(ServiceContainer& container) override;
+    /// Asks for the next on the next frame: whoever queues may be in the middle of a refresh, with the player data
+    /// locked, and a screen opened there would read it again.
     void AddToQueue(std::shared_ptr<IQueueItem> toAdd) override;
     void RequestNext() override;
 
@@ -19,6 +21,7 @@ private:
     IMultiCharacterDialogs* _dialogues = nullptr;
     ISceneFlow* _sceneFlow = nullptr;
     Lifetime _subscriptions;
+    Subscription _request;
 };
 
 } // namespace backline
