@@ -41,12 +41,10 @@ public:
         return answer;
     }
 
-    /// What the server has sent within a moment.
+    /// What the server has sent so far.
     std::string Sent() {
-        pollfd readable{.fd = _socket.native_handle(), .events = POLLIN};
         std::array<char, 4096> block;
-        const auto size =
-            poll(&readable, 1, 200) == 1 ? recv(_socket.native_handle(), block.data(), block.size(), 0) : 0;
+        const auto size = recv(_socket.native_handle(), block.data(), block.size(), MSG_DONTWAIT);
         return {block.data(), static_cast<std::size_t>(std::max<ssize_t>(size, 0))};
     }
 
@@ -136,6 +134,19 @@ TEST_F(Connections, ARequestThatHasNotArrivedWholeByItsDeadlineIsDropped) {
     EXPECT_THAT(prompt.Answer(), StartsWith("HTTP/1.1 200"));
 }
 
+TEST_F(Connections, StoppingDoesNotWaitForConnectionsThatSendNothingOrSlowly) {
+    std::optional<Server> patient(std::in_place, ServerOptions{.DatabaseFile = Folder.Path() / "patient.db",
+                                                               .ContentFolder = Folder.Path(),
+                                                               .Limits = {.Request = std::chrono::hours(1)}});
+    RawConnection idle(patient->Port());
+    RawConnection slow(patient->Port());
+    ASSERT_TRUE(slow.Send(SlowHead));
+
+    patient.reset();
+    EXPECT_TRUE(idle.IsClosed());
+    EXPECT_TRUE(slow.IsClosed());
+}
+
 TEST_F(Connections, BeyondTheCapAConnectionIsRefusedAtOnceUntilAnotherCloses) {
     const Server small(
         {.DatabaseFile = Folder.Path() / "small.db", .ContentFolder = Folder.Path(), .Limits = {.Connections = 4}});
@@ -189,8 +200,12 @@ TEST_F(Connections, LargeBodiesThatArriveSlowlyAreHeldOnlyUpToABudget) {
         senders.back()->Send("POST /Client/UpdateUserData HTTP/1.1\r\nContent-Length: 1048576\r\n\r\n");
         senders.back()->Send(std::string(1'000'000, ' '));
     }
-    const auto refused =
-        std::ranges::count_if(senders, [](const auto& sender) { return sender->Sent().starts_with("HTTP/1.1 503"); });
+    // The server reads the bodies a moment after they were sent.
+    int refused = 0;
+    for (const auto start = std::chrono::steady_clock::now(); std::chrono::steady_clock::now() - start < 1s;
+         std::this_thread::sleep_for(50ms))
+        for (const auto& sender : senders)
+            refused += sender->Sent().starts_with("HTTP/1.1 503");
     EXPECT_GT(refused, 0);
     EXPECT_LT(refused, 10);
 

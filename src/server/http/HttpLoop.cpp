@@ -43,6 +43,7 @@ constexpr std::size_t RequestAllowance = 2 * 1024;
 constexpr std::size_t RequestBudget = 32 * MaxBodySize;
 /// Kept for the database, the content and the game, when the cap on connections follows the limit of open files.
 constexpr std::size_t ReservedFiles = 256;
+constexpr std::size_t BodyReadSize = 16 * 1024;
 /// For an answer, and for the refused rest of a request.
 constexpr auto WriteDeadline = 30s;
 /// Each waits while the backend answers its call. The calls that wait together share one write to the disk, so fewer
@@ -382,6 +383,12 @@ private:
     }
 
     void ReadBody() {
+        // The buffer would stay as small as the head was, and a large body would take a read for every 512 bytes.
+        if (const auto size = _parser->content_length(); !size || *size > RequestAllowance) {
+            _buffer.reserve(BodyReadSize);
+            if (!_charge.HoldHead(_buffer.capacity()))
+                return Refuse(asio::error::no_buffer_space);
+        }
         http::async_read(_stream, _buffer, *_parser,
                          [self = shared_from_this()](error_code failure, std::size_t) { self->OnRequest(failure); });
     }
