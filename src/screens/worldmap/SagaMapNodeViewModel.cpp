@@ -8,6 +8,7 @@
 #include "model/user/Billing.h"
 #include "model/user/SagaMapHelpers.h"
 #include "platform/base/Log.h"
+#include "platform/reactive/Scheduler.h"
 #include "screens/worldmap/CityStates.h"
 #include "ui/ratings/RatingsPrompt.h"
 
@@ -190,8 +191,9 @@ void SagaMapNodeViewModel::RefreshNextCity(const UserReadGuard& user, const Saga
 void SagaMapNodeViewModel::RefreshUnseenUnlock() {
     Log.Info(Format("Set to show current node unlock for {0}", CityName.Value()));
     const bool isTour = !_data.Node.PlayfabPurchaseId.empty();
+    // Written once the refresh that called this has let go of the player data.
     if (isTour)
-        AppModel::WriteUser().SagaMap().MarkStarsSeen(NodeId.Value());
+        Scheduler::NextFrame([node = NodeId.Value()] { AppModel::WriteUser().SagaMap().MarkStarsSeen(node); }).Detach();
     // A tour is usually bought from its own card, so no arrival is coming to start the celebration.
     if (isTour && Selected.Value())
         ShowCurrentNodeUnlock.Set();
