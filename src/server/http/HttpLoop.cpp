@@ -43,6 +43,7 @@ constexpr std::size_t RequestAllowance = 2 * 1024;
 constexpr std::size_t RequestBudget = 32 * MaxBodySize;
 /// Kept for the database, the content and the game, when the cap on connections follows the limit of open files.
 constexpr std::size_t ReservedFiles = 256;
+constexpr std::size_t HeadReadSize = 512;
 constexpr std::size_t BodyReadSize = 16 * 1024;
 /// For an answer, and for the refused rest of a request.
 constexpr auto WriteDeadline = 30s;
@@ -357,13 +358,26 @@ public:
 private:
     /// A piece at a time, so that the buffer that the head grows is paid for as it grows.
     void ReadHead() {
-        http::async_read_some(_stream, _buffer, *_parser, [self = shared_from_this()](error_code failure, std::size_t) {
-            if (!failure && !self->_charge.HoldHead(self->_buffer.capacity()))
-                failure = asio::error::no_buffer_space;
-            if (failure || self->_parser->is_header_done())
-                return self->OnHead(failure);
-            self->ReadHead();
-        });
+        error_code parsed = http::error::need_more;
+        if (_buffer.size() > 0) {
+            parsed = {};
+            _buffer.consume(_parser->put(_buffer.data(), parsed));
+        }
+        if (parsed != http::error::need_more && (parsed || _parser->is_header_done()))
+            return OnHead(parsed);
+
+        const std::size_t room = _buffer.max_size() - _buffer.size();
+        if (room == 0)
+            return OnHead(http::error::header_limit);
+        _stream.async_read_some(_buffer.prepare(std::min(room, HeadReadSize)),
+                                [self = shared_from_this()](error_code failure, std::size_t size) {
+                                    self->_buffer.commit(size);
+                                    if (!failure && !self->_charge.HoldHead(self->_buffer.capacity()))
+                                        failure = asio::error::no_buffer_space;
+                                    if (failure)
+                                        return self->OnHead(failure);
+                                    self->ReadHead();
+                                });
     }
 
     void OnHead(error_code failure) {
@@ -454,6 +468,8 @@ private:
         // The rest of a refused body is no longer wanted.
         const bool isWhole = _parser && _parser->is_done();
         _parser.reset();
+        if (!isWhole)
+            _buffer.consume(_buffer.size());
         _buffer.shrink_to_fit();
         _charge.Clear();
         keepAlive = keepAlive && isWhole && !_state._stopping;
