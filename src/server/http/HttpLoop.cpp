@@ -3,6 +3,7 @@
 #include "platform/base/Exception.h"
 #include "platform/base/Log.h"
 #include "server/Backend.h"
+#include "server/http/Budget.h"
 
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
@@ -37,9 +38,8 @@ constexpr std::size_t MaxHeadLines = 100;
 constexpr std::size_t MaxBodySize = 1024 * 1024;
 /// A body that is too large is still read this far, so that its sender gets the refusal and not a broken connection.
 constexpr std::size_t MaxDiscardedSize = 16 * MaxBodySize;
-/// A request's head and body may hold this much. What all of them hold beyond it comes out of one budget, so that many
-/// large requests sent slowly cannot grow the server without end.
-constexpr std::size_t RequestAllowance = 2 * 1024;
+/// What all requests hold beyond their allowance. Without it, many large requests sent slowly would grow the server
+/// without end.
 constexpr std::size_t RequestBudget = 32 * MaxBodySize;
 /// Kept for the database, the content and the game, when the cap on connections follows the limit of open files.
 constexpr std::size_t ReservedFiles = 256;
@@ -53,61 +53,6 @@ constexpr int WorkerCount = 32;
 constexpr auto WarningInterval = 10s;
 constexpr auto FileRetryInterval = 50ms;
 constexpr char JsonType[] = "application/json; charset=utf-8";
-
-/// Bytes that the requests hold beyond their allowance, shared by every connection.
-class Budget {
-public:
-    explicit Budget(std::size_t bytes) : _left(bytes) {}
-
-    bool Take(std::size_t bytes) {
-        auto left = _left.load();
-        do {
-            if (left < bytes)
-                return false;
-        } while (!_left.compare_exchange_weak(left, left - bytes));
-        return true;
-    }
-
-    void Give(std::size_t bytes) { _left += bytes; }
-
-private:
-    std::atomic<std::size_t> _left;
-};
-
-/// What one request holds: the buffer that its head is read into, and its body.
-class Charge {
-public:
-    explicit Charge(Budget& budget) : _budget(budget) {}
-    Charge(const Charge&) = delete;
-    Charge& operator=(const Charge&) = delete;
-    ~Charge() { Clear(); }
-
-    /// False when the budget cannot pay for that much.
-    bool HoldHead(std::size_t bytes) { return Hold(bytes, _body); }
-    bool HoldBody(std::size_t bytes) { return Hold(_head, bytes); }
-
-    void Clear() {
-        _budget.Give(std::exchange(_taken, 0));
-        _head = _body = 0;
-    }
-
-private:
-    bool Hold(std::size_t head, std::size_t body) {
-        const std::size_t owed = head + body > RequestAllowance ? head + body - RequestAllowance : 0;
-        if (owed > _taken && !_budget.Take(owed - _taken))
-            return false;
-        _budget.Give(_taken > owed ? _taken - owed : 0);
-        _taken = owed;
-        _head = head;
-        _body = body;
-        return true;
-    }
-
-    Budget& _budget;
-    std::size_t _taken = 0;
-    std::size_t _head = 0;
-    std::size_t _body = 0;
-};
 
 /// A request's body as a string, held on its connection's charge.
 struct ChargedBody {
@@ -398,7 +343,7 @@ private:
 
     void ReadBody() {
         // The buffer would stay as small as the head was, and a large body would take a read for every 512 bytes.
-        if (const auto size = _parser->content_length(); !size || *size > RequestAllowance) {
+        if (const auto size = _parser->content_length(); !size || *size > Charge::Allowance) {
             _buffer.reserve(BodyReadSize);
             if (!_charge.HoldHead(_buffer.capacity()))
                 return Refuse(asio::error::no_buffer_space);
