@@ -209,8 +209,8 @@ TEST_F(Functions, ACallWhoseAnswersAreLostLeavesTheGameWithWhatTheServerHolds) {
          std::initializer_list<CmdPtr>{MakeCmd<OpenDailyChestCmd>(), MakeCmd<OpenGachasCmd>(1, 1, "ticket_open_mic", 0),
                                        MakeCmd<SellSongCmd>(FirstSong())}) {
         const auto before = Possessions();
-        // The server carries out the call once, and neither its answer nor that to the retry arrives.
-        relay.Lose(PlayFabCloudScriptAPI::ExecuteFunction.Path, 2);
+        // The server carries out the call once, and no answer arrives: not to it, its retry, or the asks after them.
+        relay.Lose(PlayFabCloudScriptAPI::ExecuteFunction.Path, 2 + FunctionCmdBase::LostAnswerDelays.size());
         EXPECT_THAT(Reports(command).WhenFinished(), HasSubstr("error("));
         auto shown = Possessions();
         Start();
@@ -221,6 +221,36 @@ TEST_F(Functions, ACallWhoseAnswersAreLostLeavesTheGameWithWhatTheServerHolds) {
         held.erase("chest time");
         EXPECT_EQ(shown, held);
     }
+}
+
+TEST_F(Functions, ACallWhoseAnswersAreLostAsksForThemAndEachIntentIsChargedOnce) {
+    LossyRelay relay;
+    ReportsOf<StartPerformanceCmd>(1);
+    const int gems = Possessions().at("gems");
+    struct Tap {
+        std::string Name;
+        std::function<CmdPtr()> Make;
+        /// The server carries out the call once whichever of its attempts reach it, and these answers are lost.
+        int LostAnswers;
+    };
+    const Tap taps[] = {
+        {"library upgrade: the call, its retry and the first ask", [] { return MakeCmd<UpgradeSongLibraryCmd>(); }, 3},
+        {"resume: the same", [] { return MakeCmd<ResumePerformanceCmd>(1); }, 3},
+        {"resume tapped again, another intent", [] { return MakeCmd<ResumePerformanceCmd>(1); }, 1},
+    };
+    for (const Tap& tap : taps) {
+        SCOPED_TRACE(tap.Name);
+        const auto before = Possessions();
+        relay.Lose(PlayFabCloudScriptAPI::ExecuteFunction.Path, tap.LostAnswers);
+        EXPECT_EQ(Reports(tap.Make()).WhenFinished(), Succeeded);
+        const auto shown = Possessions();
+        EXPECT_LT(shown.at("gems"), before.at("gems"));
+        Start();
+        EXPECT_EQ(Possessions(), shown);
+    }
+    EXPECT_EQ(Possessions().at("library"), 2);
+    EXPECT_EQ(Possessions().at("gems"), gems - 20 - 5 - 5);
+    EXPECT_THAT(Screens.Errors, testing::IsEmpty());
 }
 
 TEST_F(Functions, AnEditThatCannotBeMadeLeavesNoHalfOfIt) {

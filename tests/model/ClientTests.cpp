@@ -129,20 +129,42 @@ TEST_F(Client, EveryReplyToAFunctionEndsItsCommand) {
     EXPECT_THAT(Popups, IsEmpty());
 }
 
-TEST_F(Client, ALostFunctionIsRetriedOnceAsTheSameRequest) {
-    Backend.Script(FunctionPath, {ScriptedBackend::Error(503, PlayFabErrorCode::ServiceUnavailable)});
-    const auto command = MakeCmd<CountCmd>();
-    EXPECT_THAT(Reports(command).WhenFinished(), StartsWith("starting error(Function: Count, Data: "));
-    StepFrames();
+TEST_F(Client, AFailedFunctionIsRetriedOnceAndALostAnswerAskedForAsTheSameRequest) {
+    const auto lost = ScriptedBackend::Error(503, PlayFabErrorCode::ServiceUnavailable);
+    const struct {
+        std::string Name;
+        std::deque<ScriptedBackend::Answer> Answers;
+        /// Between one call and the next.
+        std::vector<double> Waits;
+        std::vector<std::string> Popups;
+    } cases[] = {
+        {"an answer that fails", {ScriptedBackend::Error(500, PlayFabErrorCode::UnkownError)}, {1}, {"500: No."}},
+        {"answers that are lost", {lost}, {1, 1, 2, 4}, {"503: No."}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.Name);
+        const auto callsBefore = Backend.CallsTo(FunctionPath).size();
+        const auto eventsBefore = Backend.CallsTo(PlayFabEventsAPI::WriteTelemetryEvents.Path).size();
+        Backend.Script(FunctionPath, test.Answers);
+        const auto command = MakeCmd<CountCmd>();
+        EXPECT_THAT(Reports(command).WhenFinished(), StartsWith("starting error(Function: Count, Data: "));
+        StepFrames();
 
-    const auto calls = Backend.CallsTo(FunctionPath);
-    ASSERT_THAT(calls, SizeIs(2));
-    EXPECT_THAT(calls[0].RequestId, AllOf(Not(IsEmpty()), Eq(calls[1].RequestId)));
-    EXPECT_NEAR(TotalSeconds(calls[1].Time - calls[0].Time), 1, 0.1);
-    EXPECT_EQ(command->Hooks, "undo");
-    EXPECT_THAT(Popups, ElementsAre("503: No."));
-    EXPECT_THAT(Backend.CallsTo(PlayFabEventsAPI::WriteTelemetryEvents.Path),
-                AllOf(SizeIs(2), Each(Field(&ScriptedBackend::Call::Body, HasSubstr("onFunctionFail")))));
+        auto calls = Backend.CallsTo(FunctionPath);
+        calls.erase(calls.begin(), calls.begin() + static_cast<std::ptrdiff_t>(callsBefore));
+        ASSERT_THAT(calls, SizeIs(test.Waits.size() + 1));
+        for (std::size_t i = 1; i < calls.size(); ++i) {
+            EXPECT_EQ(calls[i].RequestId, calls[0].RequestId);
+            EXPECT_NEAR(TotalSeconds(calls[i].Time - calls[i - 1].Time), test.Waits[i - 1], 0.1);
+        }
+        EXPECT_THAT(calls[0].RequestId, Not(IsEmpty()));
+        EXPECT_EQ(command->Hooks, "undo");
+        EXPECT_EQ(Popups, test.Popups);
+        const auto events = Backend.CallsTo(PlayFabEventsAPI::WriteTelemetryEvents.Path);
+        EXPECT_EQ(events.size() - eventsBefore, calls.size());
+        EXPECT_THAT(events, Each(Field(&ScriptedBackend::Call::Body, HasSubstr("onFunctionFail"))));
+        Popups.clear();
+    }
 }
 
 TEST_F(Client, ABadRequestIsFinalAndAMutedOneShowsNothing) {
@@ -251,7 +273,8 @@ TEST_F(Client, AnEditIsTakenBackAfterEveryLostAttempt) {
         {{Reply(R"({"cd":200})")}, "edit "},
         {{Reply(R"({"cd":1100})")}, "edit "},
         {{lost, Reply(R"({"cd":200})")}, "edit undo edit "},
-        {{lost}, "edit undo edit undo abandon"},
+        {{lost, lost, lost, Reply(R"({"cd":200})")}, "edit undo edit undo edit undo edit "},
+        {{lost}, "edit undo edit undo edit undo edit undo edit undo abandon"},
     };
     for (const auto& [answers, hooks] : cases) {
         Backend.Script(FunctionPath, answers);

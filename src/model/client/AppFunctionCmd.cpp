@@ -89,6 +89,13 @@ void FunctionCmdBase::HandleError(const PlayFabError& error) {
         return;
     }
 
+    if (error.AnswerIsLost() && _asksForTheLostAnswer < LostAnswerDelays.size()) {
+        const double delay = LostAnswerDelays.at(_asksForTheLostAnswer++);
+        Log.Info("The answer of {0} is lost; asking for it again in {1} s", _functionName, delay);
+        Scheduler::Timer(delay, Step([this] { ExecuteImmediately(); })).Detach();
+        return;
+    }
+
     const auto tellThePlayer = [this, error] {
         if (!ErrorsAreMuted())
             ErrorReceived::Send(ErrorType::GameEvent,
@@ -99,8 +106,8 @@ void FunctionCmdBase::HandleError(const PlayFabError& error) {
         RunIsolated([this] { UndoTransaction(); });
         return tellThePlayer();
     }
-    // The backend may have carried the call out all the same, so the failure waits for what it holds. The undo goes
-    // first, since it takes back this command's own edit of the old figures.
+    // No answer could be had, and the backend may have carried the call out all the same, so the failure waits for
+    // what it holds. The undo goes first, since it takes back this command's own edit of the old figures.
     RunIsolated([this] { UndoTransaction(); });
     RefreshIfAnswerIsLost(error, Step([this, failure, tellThePlayer] {
                               Fail(failure);

@@ -3,6 +3,8 @@
 #include "model/commands/CmdBase.h"
 #include "platform/base/Json.h"
 
+#include <array>
+
 namespace backline {
 
 struct ExecuteFunctionResult;
@@ -13,12 +15,16 @@ struct EmptyInput {
 };
 
 /// The part of `AppFunctionCmd` that does not depend on its records. A refusal is reported as an error whose message is
-/// the reply's code. A transport failure is retried once, under the same request id, so that nothing is paid twice;
-/// when the last answer is lost, the failure is reported once the inventory has been fetched again.
+/// the reply's code. A transport failure is retried once, under the same request id, so that nothing is paid twice.
+/// When the answers are lost, the backend may have carried the call out all the same: then it is asked the same call
+/// under the same id a few times more, and its answer, which it gives as it first gave it and without acting again,
+/// counts as the call's. Only when none comes is the failure reported, once the inventory has been fetched again.
 class FunctionCmdBase : public CmdBase {
 public:
     static constexpr int DefaultRetryCount = 1;
     static constexpr double DefaultRetryDelay = 1;
+    /// The waits before each ask for a lost answer.
+    static constexpr std::array LostAnswerDelays{1.0, 2.0, 4.0};
 
     /// Joins the `CommandsQueue`.
     void Execute() override;
@@ -52,6 +58,7 @@ private:
     std::string _functionName;
     std::string _payload;
     std::string _requestId;
+    std::size_t _asksForTheLostAnswer = 0;
 };
 
 /// A call of one of the game's backend functions, with its input record and, where it has them, its output records.
