@@ -1,4 +1,5 @@
 #include "server/ServerFixture.h"
+#include "server/storage/Database.h"
 
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/write.hpp>
@@ -96,6 +97,24 @@ TEST_F(Connections, HundredsThatSendSlowlyOrNothingKeepNoPlayerWaiting) {
     EXPECT_TRUE(answered) << "The player waited for as long as the slow connections sent";
     slow.clear();
     EXPECT_GT(call.get(), 0);
+}
+
+TEST_F(Connections, ACallThatWaitsForTheDiskHoldsUpNoOtherRequest) {
+    Database writer(DatabaseFile());
+    writer.Run("BEGIN IMMEDIATE");
+    auto call = std::async(std::launch::async, [&] {
+        return Client.Try(Api::UpdateUserData, {{{"HighScore", "{}"}}});
+    });
+    // Until the call has reached the server.
+    std::this_thread::sleep_for(100ms);
+
+    RawConnection health(Running->Port());
+    health.Send("GET /health HTTP/1.1\r\nConnection: close\r\n\r\n");
+    EXPECT_THAT(health.Answer(), StartsWith("HTTP/1.1 200"));
+    EXPECT_EQ(call.wait_for(0s), std::future_status::timeout) << "The call did not wait for the disk";
+
+    writer.Run("COMMIT");
+    EXPECT_EQ(call.get(), PlayFabErrorCode::Success);
 }
 
 TEST_F(Connections, OneConnectionCarriesRequestsOneAfterAnother) {
