@@ -41,4 +41,4 @@ for attempt in range(50):
 else:
     raise AssertionError("/health was not answered once the crowd had gone")
 PYTHON
-grep -q "Refusing connections: .* are open, as many as the server takes" "$log" || fail "the server did not say why it refused"
+grep -q "Refusing connections: [0-9]* are open, as many as its limit of 1200 open files allows" "$log" || fail "the server did not say why it refused"

@@ -201,7 +201,10 @@ private:
                 // Gone before it was accepted.
             } else if (_connections.size() >= _cap) {
                 Warn(
-                    fmt::format("Refusing connections: {} are open, as many as the server takes", _connections.size()));
+                    _cap < _limits.Connections
+                        ? fmt::format("Refusing connections: {} are open, as many as its limit of {} open files allows",
+                                      _cap, FileLimit())
+                        : fmt::format("Refusing connections: {} are open, as many as the server takes", _cap));
                 TurnAway(std::move(socket));
             } else {
                 socket.set_option(tcp::no_delay(true), failure);
