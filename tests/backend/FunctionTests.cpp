@@ -253,6 +253,29 @@ TEST_F(Functions, ACallWhoseAnswersAreLostAsksForThemAndEachIntentIsChargedOnce)
     EXPECT_THAT(Screens.Errors, testing::IsEmpty());
 }
 
+TEST_F(Functions, TappingAgainAfterACallWasReportedLostIsTheSameIntentUntilItIsAnswered) {
+    LossyRelay relay;
+    ReportsOf<StartPerformanceCmd>(1);
+    for (const bool inventoryIsLost : {true, false}) {
+        SCOPED_TRACE(inventoryIsLost ? "the failure's inventory is lost too" : "the failure fetches the inventory");
+        const int gems = Possessions().at("gems");
+        relay.Lose(PlayFabCloudScriptAPI::ExecuteFunction.Path, 2 + FunctionCmdBase::LostAnswerDelays.size());
+        relay.Lose(PlayFabClientAPI::GetUserInventory.Path, inventoryIsLost ? 1 : 0);
+        EXPECT_THAT(ReportsOf<ResumePerformanceCmd>(1), HasSubstr("error("));
+        // A resume keeps its gems spent, whatever becomes of its call.
+        EXPECT_EQ(Possessions().at("gems"), gems - 5);
+
+        EXPECT_EQ(ReportsOf<ResumePerformanceCmd>(1), Succeeded);
+        EXPECT_EQ(Possessions().at("gems"), gems - 5);
+        Start();
+        EXPECT_EQ(Possessions().at("gems"), gems - 5);
+    }
+    // Answered, that intent is settled: the next tap is another.
+    EXPECT_EQ(ReportsOf<ResumePerformanceCmd>(1), Succeeded);
+    Start();
+    EXPECT_EQ(Possessions().at("gems"), 50 - 5 - 5 - 5);
+}
+
 TEST_F(Functions, AnEditThatCannotBeMadeLeavesNoHalfOfIt) {
     ReportsOf<SubmitPerformanceResultCmd>(1, FiveStars);
     const auto before = Possessions();

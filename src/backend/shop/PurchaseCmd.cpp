@@ -4,6 +4,7 @@
 #include "core/helpers/Extensions.h"
 #include "core/localization/ILocalizer.h"
 #include "model/client/GetInventoryCmd.h"
+#include "model/client/UnsettledRequests.h"
 #include "model/contracts/Navigation.h"
 #include "model/rules/ItemIds.h"
 #include "model/user/AppModel.h"
@@ -23,26 +24,6 @@ int BalanceOf(const std::string& currencyCode) {
     const Currency& currency = user.Inventory().Currency();
     return currencyCode == CurrencyCode::Gems ? currency.Gems : currency.Unity;
 }
-
-/// The purchases whose answer was lost, by their request. Trying one again repeats its request id, so that the backend
-/// carries it out once, whichever attempt reaches it; an answer to that id settles it.
-class UnsettledPurchases {
-public:
-    std::string IdFor(const std::string& request) const {
-        const auto lost = _ids.find(request);
-        return lost != _ids.end() ? lost->second : RandomHex(16);
-    }
-
-    void Lost(const std::string& request, const std::string& id) { _ids[request] = id; }
-
-    void Answered(const std::string& request, const std::string& id) {
-        if (const auto lost = _ids.find(request); lost != _ids.end() && lost->second == id)
-            _ids.erase(lost);
-    }
-
-private:
-    std::map<std::string, std::string> _ids;
-};
 
 CmdPtr MakePurchase(const std::string& productId, bool isStoreDeal, CurrencyPrice price, GrantCallback callback) {
     if (isStoreDeal)
@@ -90,18 +71,18 @@ void PurchaseWithVirtualCurrencyCmd::Buy() {
     Notifier.OnStarting();
     PurchaseItemRequest request{_productId, _price.Amount, _price.Code};
     const std::string intent = ToJson(request);
-    request.RequestId = RunGlobal<UnsettledPurchases>().IdFor(intent);
+    request.RequestId = RunGlobal<UnsettledRequests>().IdOf(intent).value_or(RandomHex(16));
 
     const auto onResult = Step([this, intent, id = request.RequestId](const GrantResult&) {
-        RunGlobal<UnsettledPurchases>().Answered(intent, id);
+        RunGlobal<UnsettledRequests>().Answered(intent, id);
         RunIsolated([this] { SafeInvoke(_callback, _productId); });
         Succeed();
     });
     const auto onError = Step([this, intent, id = request.RequestId](const PlayFabError& error) {
         if (error.AnswerIsLost())
-            RunGlobal<UnsettledPurchases>().Lost(intent, id);
+            RunGlobal<UnsettledRequests>().Lost(intent, id);
         else
-            RunGlobal<UnsettledPurchases>().Answered(intent, id);
+            RunGlobal<UnsettledRequests>().Answered(intent, id);
         RefreshIfAnswerIsLost(error, Step([this, error] { OnRefused(error); }));
     });
     PlayFabClientAPI::PurchaseItem(request, onResult, onError);

@@ -4,9 +4,11 @@
 #include "model/client/CommandsQueue.h"
 #include "model/client/FunctionEnvelope.h"
 #include "model/client/GetInventoryCmd.h"
+#include "model/client/UnsettledRequests.h"
 #include "model/contracts/Messages.h"
 #include "model/telemetry/TelemetryCmds.h"
 #include "platform/base/Crypto.h"
+#include "platform/base/Global.h"
 #include "platform/base/Log.h"
 #include "platform/base/TypeName.h"
 #include "platform/reactive/Scheduler.h"
@@ -23,7 +25,6 @@ constexpr int BadRequest = 400;
 void FunctionCmdBase::InitRequest(std::string functionName, std::string inputJson) {
     _functionName = std::move(functionName);
     _payload = ToJson(ServerParams{ClientVersionHelper::GetFeatureVersion(), {std::move(inputJson)}});
-    _requestId = RandomHex(16);
 }
 
 void FunctionCmdBase::Execute() {
@@ -41,6 +42,13 @@ void FunctionCmdBase::Attempt() {
         return Succeed();
     }
 
+    // Chosen at the first attempt, so that a call that waited in the queue behind a lost one that asked the same
+    // repeats its id.
+    if (_requestId.empty()) {
+        const auto lost = RunGlobal<UnsettledRequests>().IdOf(Intent());
+        _repeatsALostCall = lost.has_value();
+        _requestId = lost.value_or(RandomHex(16));
+    }
     Log.Info("Calling {}, payload: {}", _functionName, _payload);
     BeforeSend();
     PlayFabCloudScriptAPI::ExecuteFunction({_functionName, _payload, _requestId},
@@ -49,6 +57,7 @@ void FunctionCmdBase::Attempt() {
 }
 
 void FunctionCmdBase::HandleResult(const ExecuteFunctionResult& result) {
+    RunGlobal<UnsettledRequests>().Answered(Intent(), _requestId);
     if (result.FunctionResultTooLarge) {
         Log.Error("result.FunctionResultTooLarge -> This can happen if you exceed the limit that can be returned from "
                   "an Azure Function, See PlayFab Limits Page for details.");
@@ -66,18 +75,25 @@ void FunctionCmdBase::HandleResult(const ExecuteFunctionResult& result) {
     if (!reply || !reply->Code)
         Throw(ExceptionType::Format, "{}", FailureText("The reply cannot be read"));
 
-    if (reply->Code == ServerResult::Ok) {
+    if (reply->Code == ServerResult::Ok)
         Accept(reply->Result);
-        Succeed();
-    } else {
+    else
         Refuse(*reply->Code, reply->Result);
-        Fail(std::to_string(*reply->Code));
-    }
+    const auto report = [this, code = *reply->Code] {
+        code == ServerResult::Ok ? Succeed() : Fail(std::to_string(code));
+    };
+    if (!_repeatsALostCall)
+        return report();
+    // This is the first answer of a call that was reported lost, whose change may have come already with the inventory
+    // that its failure fetched; then it counts twice here until the backend's figures are fetched again.
+    RefreshInventory(Step(report));
 }
 
 void FunctionCmdBase::HandleError(const PlayFabError& error) {
     const std::string failure = FailureText(error.ErrorMessage + " , Report: " + error.GenerateErrorReport());
     RunCmd<SendFunctionFailedEventCmd>(failure);
+    if (!error.AnswerIsLost())
+        RunGlobal<UnsettledRequests>().Answered(Intent(), _requestId);
 
     if (error.HttpCode == BadRequest)
         RetryCount = 0;
@@ -108,11 +124,16 @@ void FunctionCmdBase::HandleError(const PlayFabError& error) {
     }
     // No answer could be had, and the backend may have carried the call out all the same, so the failure waits for
     // what it holds. The undo goes first, since it takes back this command's own edit of the old figures.
+    RunGlobal<UnsettledRequests>().Lost(Intent(), _requestId);
     RunIsolated([this] { UndoTransaction(); });
     RefreshIfAnswerIsLost(error, Step([this, failure, tellThePlayer] {
                               Fail(failure);
                               tellThePlayer();
                           }));
+}
+
+std::string FunctionCmdBase::Intent() const {
+    return _functionName + ' ' + _payload;
 }
 
 std::string FunctionCmdBase::FailureText(std::string_view reason) const {

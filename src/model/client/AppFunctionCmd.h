@@ -18,7 +18,8 @@ struct EmptyInput {
 /// the reply's code. A transport failure is retried once, under the same request id, so that nothing is paid twice.
 /// When the answers are lost, the backend may have carried the call out all the same: then it is asked the same call
 /// under the same id a few times more, and its answer, which it gives as it first gave it and without acting again,
-/// counts as the call's. Only when none comes is the failure reported, once the inventory has been fetched again.
+/// counts as the call's. Only when none comes is the failure reported, once the inventory has been fetched again; and a
+/// call that asks the same again is the same intent, under the same id, until an answer to it has come.
 class FunctionCmdBase : public CmdBase {
 public:
     static constexpr int DefaultRetryCount = 1;
@@ -54,11 +55,15 @@ private:
 
     void HandleResult(const ExecuteFunctionResult& result);
     std::string FailureText(std::string_view reason) const;
+    /// What the call asks, alike for two calls that ask the same.
+    std::string Intent() const;
 
     std::string _functionName;
     std::string _payload;
     std::string _requestId;
     std::size_t _asksForTheLostAnswer = 0;
+    /// Its id is that of an earlier call that asked the same, whose answer was lost.
+    bool _repeatsALostCall = false;
 };
 
 /// A call of one of the game's backend functions, with its input record and, where it has them, its output records.

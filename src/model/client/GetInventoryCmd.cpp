@@ -28,12 +28,16 @@ void GetInventoryCmd::Action() {
     PlayFabClientAPI::GetUserInventory({}, onResult, ErrorHandler());
 }
 
-void RefreshIfAnswerIsLost(const PlayFabError& error, std::function<void()> next) {
-    if (!error.AnswerIsLost())
-        return next();
+void RefreshInventory(std::function<void()> next) {
     const auto refresh = MakeCmd<GetInventoryCmd>();
     refresh->RetryCount = 0;
     refresh->IfFinishing(std::move(next)).Execute();
+}
+
+void RefreshIfAnswerIsLost(const PlayFabError& error, std::function<void()> next) {
+    if (!error.AnswerIsLost())
+        return next();
+    RefreshInventory(std::move(next));
 }
 
 } // namespace backline

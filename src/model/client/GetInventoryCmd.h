@@ -15,6 +15,9 @@ protected:
     void Action() override;
 };
 
+/// Fetches the inventory, once, and saves it; `next` runs whether it comes or not.
+void RefreshInventory(std::function<void()> next);
+
 /// The backend may have carried out a call whose answer was lost. Then this fetches the inventory, once, before `next`
 /// lets the player act again, so that nobody acts on figures that the backend no longer holds; else `next` runs at
 /// once. `next` runs whether the inventory comes or not.
