@@ -249,5 +249,34 @@ TEST_F(Connections, AnEndlessHeadIsRefusedAndLeavesTheServerNoLarger) {
     EXPECT_LT(ResidentMegabytes() - before, 16);
 }
 
+TEST_F(Connections, StoppingWhileCallsArriveAnswersThemAndReturns) {
+    // A call read just as the server stops must still find a worker to answer it, or the stop would wait for ever.
+    constexpr std::string_view Call = "POST /Client/GetUserInventory HTTP/1.1\r\nContent-Length: 2\r\n\r\n{}";
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE(round);
+        std::optional<Server> stopping(std::in_place, ServerOptions{.DatabaseFile = Folder.Path() / "stopping.db",
+                                                                    .ContentFolder = Folder.Path()});
+        std::vector<std::unique_ptr<RawConnection>> callers;
+        for (int i = 0; i < 30; ++i)
+            callers.push_back(std::make_unique<RawConnection>(stopping->Port()));
+        auto sending = std::async(std::launch::async, [&] {
+            for (int i = 0; i < 50; ++i)
+                for (const auto& caller : callers)
+                    caller->Send(Call);
+        });
+        auto stopped = std::async(std::launch::async, [&] { stopping.reset(); });
+        if (stopped.wait_for(60s) != std::future_status::ready) {
+            ADD_FAILURE() << "The server did not stop while calls arrived";
+            // The stop can be neither waited for nor undone.
+            std::abort();
+        }
+        sending.get();
+        for (const auto& caller : callers) {
+            caller->Answer();
+            EXPECT_TRUE(caller->IsClosed());
+        }
+    }
+}
+
 } // namespace
 } // namespace backline::server

@@ -396,7 +396,9 @@ private:
         asio::post(_state._workers, [self = shared_from_this(), asked = std::move(asked), keepAlive,
                                      working = asio::make_work_guard(_state._loop)]() mutable {
             HttpAnswer answer = Handle(self->_state._handlers.Post, asked);
-            asio::post(self->_state._loop, [self, answer = std::move(answer), keepAlive]() {
+            // Handed on whole, so that the connection always ends on the loop's thread, which owns the map it leaves.
+            auto& loop = self->_state._loop;
+            asio::post(loop, [self = std::move(self), answer = std::move(answer), keepAlive]() {
                 self->_calling = false;
                 self->Answer(answer, keepAlive);
             });
@@ -493,8 +495,9 @@ void HttpLoop::State::Stop() {
             if (const auto open = connection.lock())
                 open->CloseUnlessCalling();
     });
-    _workers.join();
+    // A call that the loop reads as it stops still goes to a worker, so the workers outlast the loop.
     _thread.join();
+    _workers.join();
 }
 
 void HttpLoop::State::Open(tcp::socket socket) {
