@@ -223,6 +223,31 @@ TEST_F(Functions, ACallWhoseAnswersAreLostLeavesTheGameWithWhatTheServerHolds) {
     }
 }
 
+TEST_F(Functions, TheEditsOfCallsWaitingTheirTurnOutliveTheInventoryThatALostCallFetches) {
+    ReportsOf<SubmitPerformanceResultCmd>(1, FiveStars);
+    LossyRelay relay;
+    relay.Lose(PlayFabCloudScriptAPI::ExecuteFunction.Path, 2 + FunctionCmdBase::LostAnswerDelays.size());
+    const Reports lost(MakeCmd<OpenDailyChestCmd>());
+    const auto before = Possessions();
+    const Reports waiting[] = {Reports(MakeCmd<SellSongCmd>(FirstSong())),
+                               Reports(MakeCmd<UsePerformerShardsCmd>(1, std::map<int, int>{{1, 3}})),
+                               Reports(MakeCmd<AddStarCollectablePieceCmd>(1))};
+    const auto edited = Possessions();
+    EXPECT_NE(edited, before);
+
+    // The chest was opened on the server, and the inventory that comes with its failure shows it.
+    EXPECT_THAT(lost.WhenFinished(), HasSubstr("error("));
+    for (const Reports& reports : waiting)
+        EXPECT_EQ(reports.WhenFinished(), Succeeded);
+    auto shown = Possessions();
+    Start();
+    auto held = Possessions();
+    // The chest's time comes with the refusal of the next opening.
+    shown.erase("chest time");
+    held.erase("chest time");
+    EXPECT_EQ(held, shown);
+}
+
 TEST_F(Functions, ACallWhoseAnswersAreLostAsksForThemAndEachIntentIsChargedOnce) {
     LossyRelay relay;
     ReportsOf<StartPerformanceCmd>(1);

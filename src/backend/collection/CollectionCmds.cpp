@@ -39,12 +39,14 @@ SellSongCmd::SellSongCmd(std::vector<std::string> ids) : _ids(std::move(ids)) {
 void SellSongCmd::Edit() {
     const auto user = AppModel::WriteUser();
     InventoryWrapper& inventory = user.Inventory();
+    std::vector<SongPtr> songs;
     for (const auto& id : _ids) {
         SongPtr song = inventory.SongById(id);
-        if (!song || Contains(_songs, song))
+        if (!song || Contains(songs, song))
             Throw(ExceptionType::InvalidArgument, "The song '{}' is not owned, or is listed twice", id);
-        _songs.push_back(std::move(song));
+        songs.push_back(std::move(song));
     }
+    _songs = std::move(songs);
     _unity = inventory.GetSongSellOffer(_ids);
 
     inventory.SaveUnity(inventory.Currency().Unity + _unity);

@@ -6,8 +6,9 @@
 
 namespace backline {
 
-/// A function whose change shows at once. `Edit` runs before the call is queued, and `UndoTransaction` when the call
-/// is lost. An edit that cannot be made throws before it changes anything; the command then fails without a call.
+/// A function whose change shows at once. `Edit` runs before the call is queued, again if the figures are fetched while
+/// it waits, and `UndoTransaction` when the call is lost. An edit that cannot be made throws before it changes
+/// anything; the command then fails without a call.
 template <class TInput>
 class EditFirstCmd : public AppFunctionCmd<TInput> {
 public:
@@ -18,7 +19,11 @@ public:
         })();
     }
 
+    void EditAgain() final { Edit(); }
+
 protected:
+    /// Runs again when the figures it edited are replaced while the call waits its turn, so it keeps no more than the
+    /// last edit's undo.
     virtual void Edit() = 0;
     virtual void Submit() { FunctionCmdBase::Execute(); }
 };

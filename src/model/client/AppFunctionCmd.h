@@ -30,6 +30,9 @@ public:
     /// Joins the `CommandsQueue`.
     void Execute() override;
     void ExecuteImmediately() final;
+    /// While the call waits its turn, the player's figures have been replaced with the backend's, which hold none of
+    /// its change yet: a call that showed it ahead of its turn shows it again.
+    virtual void EditAgain() {}
 
     int RetryCount = DefaultRetryCount;
 

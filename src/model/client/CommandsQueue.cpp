@@ -43,4 +43,9 @@ void Enqueue(CmdPtr command) {
     RunGlobal<Queue>().ExecuteNext();
 }
 
+void ForEachWaiting(const std::function<void(CmdBase&)>& visit) {
+    for (const CmdPtr& command : RunGlobal<Queue>().Requests)
+        visit(*command);
+}
+
 } // namespace backline::CommandsQueue

@@ -7,5 +7,7 @@
 namespace backline::CommandsQueue {
 
 void Enqueue(CmdPtr command);
+/// Calls `visit` with each command that waits its turn, first to last.
+void ForEachWaiting(const std::function<void(CmdBase&)>& visit);
 
 } // namespace backline::CommandsQueue
