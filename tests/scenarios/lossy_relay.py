@@ -1,6 +1,8 @@
 """Relays to a backend, and loses the answer to the first call of each path given, once the backend has carried it out.
+A path may name a text after a colon: then it is the first call of the path whose body holds the text. A path given
+three times loses three answers.
 
-    lossy_relay.py http://127.0.0.1:PORT /Client/PurchaseItem ...
+    lossy_relay.py http://127.0.0.1:PORT /Client/PurchaseItem /CloudScript/ExecuteFunction:OpenDailyChest ...
 """
 import http.client
 import http.server
@@ -12,11 +14,13 @@ BACKEND, LOSE = urlsplit(sys.argv[1]), list(sys.argv[2:])
 LOCK = threading.Lock()
 
 
-def take_loss(path):
+def take_loss(path, body):
     with LOCK:
-        if path in LOSE:
-            LOSE.remove(path)
-            return True
+        for loss in LOSE:
+            lost_path, _, text = loss.partition(":")
+            if lost_path == path and text.encode() in body:
+                LOSE.remove(loss)
+                return True
     return False
 
 
@@ -37,7 +41,7 @@ class Relay(http.server.BaseHTTPRequestHandler):
         self.send_header("Content-Length", str(len(content)))
         self.end_headers()
         # Half of a lost answer, and then the connection closes.
-        self.wfile.write(content[: len(content) // 2] if take_loss(self.path) else content)
+        self.wfile.write(content[: len(content) // 2] if take_loss(self.path, body) else content)
 
     do_GET = do_POST = relay
 
