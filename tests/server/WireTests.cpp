@@ -64,6 +64,31 @@ TEST_F(Wire, ARepeatedRequestIdGetsTheFirstAnswerEvenAfterARestart) {
     EXPECT_EQ(ToJson(Client.Function("OpenDailyChest", "", "once")), ToJson(first));
     EXPECT_EQ(Snapshot(), after);
 
+    // Every other call that changes what the player holds, and a refusal, which stays one though the call could now
+    // be paid.
+    const AdPlacementDetails placement = Client.Call(Api::GetAdPlacements).AdPlacements.at(0);
+    const std::pair<std::string_view, std::string> calls[] = {
+        {Api::PurchaseItem.Path, ToJson(PurchaseItemRequest{"coins_small", 30, "GE"})},
+        {Api::RewardAdActivity.Path, ToJson(RewardAdActivityRequest{placement.PlacementId, placement.RewardId})},
+        {Api::GrantStoreReceipt.Path, ToJson(Receipt("gems_small"))},
+        {PlayFabCloudScriptAPI::ExecuteFunction.Path,
+         ToJson(ExecuteFunctionRequest{"UpgradeSongLibrary", R"({"d":{}})"})},
+    };
+    for (const auto& [path, body] : calls) {
+        SCOPED_TRACE(path);
+        const std::string id{path};
+        const BackendReply reply = Client.Post(path, body, id);
+        EXPECT_EQ(reply.Code, 200);
+        const std::string held = Snapshot();
+        EXPECT_EQ(ToJson(Client.Post(path, body, id)), ToJson(reply));
+        EXPECT_EQ(Snapshot(), held);
+    }
+    const std::string costly = ToJson(PurchaseItemRequest{"coins_large", 125, "GE"});
+    const BackendReply refused = Client.Post(Api::PurchaseItem.Path, costly, "poor");
+    EXPECT_EQ(refused.ErrorCode, static_cast<int>(InsufficientFunds));
+    Give({}, {{"GE", 200}});
+    EXPECT_EQ(ToJson(Client.Post(Api::PurchaseItem.Path, costly, "poor")), ToJson(refused));
+
     WireClient other{Client.Url};
     other.Login("second-device");
     const int gems = other.Balance("GE");
