@@ -123,6 +123,33 @@ std::string ShownText(const Object& object) {
     return shown;
 }
 
+std::vector<std::pair<Object*, Rect>> VisibleTexts() {
+    std::vector<std::pair<Object*, Rect>> texts;
+    VisitVisible(Scenes::Roots(), [&](Object& object, int) {
+        if (auto* text = object.Get<Text>(); text && text->IsEnabled() && !OwnText(object).empty())
+            texts.emplace_back(&object, text->Layout().ScreenRect(text->LinesRect()));
+    });
+    return texts;
+}
+
+std::vector<Rect> DrawnRects(const Object& object) {
+    std::vector<Rect> drawn;
+    const auto add = [&](const Object& below, int) {
+        const auto* rect = below.Get<LayoutRect>();
+        const auto draws = [](const CanvasElement* element) {
+            const auto* graphic = dynamic_cast<const Graphic*>(element);
+            return graphic && graphic->IsEnabled() && graphic->Color.A > 0;
+        };
+        if (rect && std::ranges::any_of(rect->Elements(), draws))
+            drawn.push_back(rect->ScreenRect());
+    };
+    if (Shows(object)) {
+        add(object, 0);
+        VisitVisible(object.Children(), add);
+    }
+    return drawn;
+}
+
 std::optional<glm::vec2> TouchPoint(Object& object) {
     if (const auto* rect = object.Get<LayoutRect>(); rect && rect->RootCanvas())
         return CanvasTouchPoint(*rect);

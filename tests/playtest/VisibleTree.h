@@ -13,6 +13,10 @@ class Playtest;
 std::vector<Object*> FindVisible(std::string_view name);
 /// The texts on and below an object as they are shown, joined by spaces.
 std::string ShownText(const Object& object);
+/// Each visible text below the roots, with the box around its lines in screen pixels.
+std::vector<std::pair<Object*, Rect>> VisibleTexts();
+/// The rectangles, in screen pixels, in which an object and the visible objects below it draw something.
+std::vector<Rect> DrawnRects(const Object& object);
 /// A pixel at which a finger would reach the object's control, or its collider, right now.
 std::optional<glm::vec2> TouchPoint(Object& object);
 /// Steps until an object of that name stands still and would take a touch, and gives the pixel to touch.

@@ -71,6 +71,45 @@ const StepType expectInside("expect-inside", [](Playtest& test, Arguments& argum
         [&] { return problem; });
 });
 
+/// True when two boxes share more than a sliver, as two neighbours that only touch do.
+bool Overlap(const Rect& one, const Rect& other) {
+    constexpr float Sliver = 1;
+    const glm::vec2 shared = glm::min(one.Max, other.Max) - glm::max(one.Min, other.Min);
+    return shared.x > Sliver && shared.y > Sliver;
+}
+
+const StepType expectClear("expect-clear", [](Playtest& test, Arguments& arguments) {
+    const std::string name = arguments.Word();
+    const std::string other = arguments.Rest();
+    std::string problem;
+    test.WaitUntil(
+        [&] {
+            const auto covers = FindVisible(name);
+            const auto others = FindVisible(other);
+            if (covers.empty() || others.empty()) {
+                problem = fmt::format("{} is not visible", covers.empty() ? name : other);
+                return false;
+            }
+            const auto isBelowOther = [&](const Object* text) {
+                return std::ranges::any_of(others, [&](const Object* match) { return text->IsWithin(*match); });
+            };
+            const auto texts = VisibleTexts();
+            for (const Object* cover : covers) {
+                for (const Rect& drawn : DrawnRects(*cover)) {
+                    for (const auto& [text, lines] : texts) {
+                        if (isBelowOther(text) && !text->IsWithin(*cover) && Overlap(drawn, lines)) {
+                            problem = fmt::format("{} covers \"{}\" of {} {} with {}", cover->Path(), ShownText(*text),
+                                                  text->Path(), DescribeRect(lines), DescribeRect(drawn));
+                            return false;
+                        }
+                    }
+                }
+            }
+            return true;
+        },
+        [&] { return problem; });
+});
+
 const StepType allowError("allow-error", [](Playtest& test, Arguments& arguments) {
     test.Log().AllowError(MakePattern(arguments.Rest()));
 });

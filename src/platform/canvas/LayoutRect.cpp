@@ -112,12 +112,12 @@ std::optional<glm::vec2> LayoutRect::ScreenToLocal(glm::vec2 pixel) const {
     return local.z > 0 ? std::optional(glm::vec2(local) / local.z) : std::nullopt;
 }
 
-Rect LayoutRect::ScreenRect() const {
+Rect LayoutRect::ScreenRect(const Rect& local) const {
     const Canvas* canvas = RootCanvas();
     if (!canvas)
         return {};
     const glm::mat3 toScreen = canvas->PlaneToScreen(Owner());
-    const auto [low, high] = LocalRect();
+    const auto [low, high] = local;
     constexpr float Far = std::numeric_limits<float>::max();
     Rect bounds{glm::vec2(Far), glm::vec2(-Far)};
     for (const glm::vec2& corner : {low, high, {low.x, high.y}, {high.x, low.y}}) {

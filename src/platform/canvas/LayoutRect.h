@@ -112,7 +112,9 @@ public:
     /// Nothing outside a canvas, or when the pixel misses the rectangle's plane.
     std::optional<glm::vec2> ScreenToLocal(glm::vec2 pixel) const;
     /// The box around it in screen pixels; empty outside a canvas.
-    Rect ScreenRect() const;
+    Rect ScreenRect() const { return ScreenRect(LocalRect()); }
+    /// The box around a rectangle of its plane, in screen pixels.
+    Rect ScreenRect(const Rect& local) const;
     /// The outermost canvas at or above it, or null.
     Canvas* RootCanvas() const;
 

@@ -113,5 +113,23 @@ TEST(TextLayout, CaretsAndBytesAgree) {
     EXPECT_LT(glm::distance(layout.CaretAt(box, 3).Center(), box.Center()), 0.01f);
 }
 
+TEST(TextLayout, TheLinesRectHoldsEveryCaretAndLeavesTheRestOfTheBox) {
+    const Rect box{{10, 10}, {400, 200}};
+    TextLayout layout;
+    layout.Set("a\nlonger line", {.Alignment = TextAlignment::Center});
+    const Rect lines = layout.LinesRect(box);
+    for (std::size_t byte = 0; byte <= layout.PlainText().size(); ++byte) {
+        const Rect caret = layout.CaretAt(box, byte);
+        EXPECT_TRUE(lines.Contains(caret.Min) && lines.Contains(caret.Max)) << byte;
+    }
+    EXPECT_NEAR(lines.Center().x, box.Center().x, 0.5f);
+    EXPECT_NEAR(lines.Center().y, box.Center().y, layout.FittedSize(box.Size()) / 2);
+    EXPECT_LT(lines.Size().x, box.Size().x / 2);
+    EXPECT_LT(lines.Size().y, box.Size().y / 2);
+
+    layout.Set("", {});
+    EXPECT_EQ(layout.LinesRect(box).Size(), glm::vec2(0));
+}
+
 } // namespace
 } // namespace backline

@@ -52,12 +52,21 @@ float Text::ContentHeight(float width) {
     return std::ceil(Shaped().Measure(width + Slack).y);
 }
 
+Rect Text::DrawnBox() {
+    Rect box = Layout().ContentRect();
+    box.Max += Slack;
+    return box;
+}
+
+Rect Text::LinesRect() {
+    return Shaped().LinesRect(DrawnBox());
+}
+
 void Text::Draw(Painter& painter) {
     if (_value.empty())
         return;
-    Rect box = Layout().ContentRect();
-    box.Max += Slack;
-    Shaped().Draw(painter, box, {Color, OutlineWidth, OutlineColor, ShadowColor, ShadowOffset, VisibleCharacters});
+    Shaped().Draw(painter, DrawnBox(),
+                  {Color, OutlineWidth, OutlineColor, ShadowColor, ShadowOffset, VisibleCharacters});
 }
 
 } // namespace backline

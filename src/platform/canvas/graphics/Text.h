@@ -41,6 +41,8 @@ public:
     /// Without its tags.
     int CharacterCount() { return Shaped().CharacterCount(); }
     TextLayout& Shaped();
+    /// Where its lines are drawn, in its own plane.
+    Rect LinesRect();
 
     float ContentWidth() override;
     float ContentHeight(float width) override;
@@ -48,6 +50,7 @@ public:
     void Draw(Painter& painter) override;
 
 private:
+    Rect DrawnBox();
     template <class T>
     void Change(T& field, const T& value) {
         if (field != value) {

@@ -229,6 +229,23 @@ Rect TextLayout::CaretAt(const Rect& box, std::size_t byte) {
     return {middle - reach, middle + reach};
 }
 
+Rect TextLayout::LinesRect(const Rect& box) {
+    if (PlainText().empty())
+        return {box.Center(), box.Center()};
+    const ShapedText& shaped = _state->Fit(box.Size());
+    const float size = _state->Fitted->Size;
+    constexpr float Far = std::numeric_limits<float>::max();
+    Rect lines{glm::vec2(Far), glm::vec2(-Far)};
+    for (const ShapedText::Line& line : shaped.Lines) {
+        // As far as a caret reaches, which is about as far as the letters do.
+        const glm::vec2 origin = _state->Origin(box, shaped, line);
+        const float middle = origin.y + shaped.CapHeight * size / 2;
+        lines = {glm::min(lines.Min, glm::vec2(origin.x, middle - size * 0.6f)),
+                 glm::max(lines.Max, glm::vec2(origin.x + line.Width * size, middle + size * 0.6f))};
+    }
+    return lines;
+}
+
 std::size_t TextLayout::ByteAt(const Rect& box, glm::vec2 point) {
     const ShapedText& shaped = _state->Fit(box.Size());
     const float size = _state->Fitted->Size;

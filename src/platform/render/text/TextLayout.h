@@ -33,6 +33,8 @@ public:
 
     /// The caret before a byte of the plain text, as a rectangle without width.
     Rect CaretAt(const Rect& box, std::size_t byte);
+    /// The box around the lines that are drawn in a box, from the foot of their capitals' reach to the top.
+    Rect LinesRect(const Rect& box);
     /// The byte of the plain text whose caret is nearest to a point.
     std::size_t ByteAt(const Rect& box, glm::vec2 point);
 
