@@ -248,6 +248,16 @@ TEST_F(Functions, TheEditsOfCallsWaitingTheirTurnOutliveTheInventoryThatALostCal
     EXPECT_EQ(held, shown);
 }
 
+TEST_F(Functions, ACallThatCannotReachTheServerIsTriedTwiceAndSaysSoAtOnce) {
+    StopServer();
+    EXPECT_THAT(ReportsOf<UpgradeSongLibraryCmd>(), HasSubstr("error("));
+    const auto calls = std::ranges::count_if(Logs.Lines, [](const std::string& line) {
+        return line.find("Calling UpgradeSongLibrary") != std::string::npos;
+    });
+    EXPECT_EQ(calls, 2);
+    EXPECT_THAT(Screens.Errors, ElementsAre(HasSubstr("0: ")));
+}
+
 TEST_F(Functions, ACallWhoseAnswersAreLostAsksForThemAndEachIntentIsChargedOnce) {
     LossyRelay relay;
     ReportsOf<StartPerformanceCmd>(1);

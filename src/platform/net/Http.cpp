@@ -93,7 +93,9 @@ Subscription Http::Send(HttpRequest request, Callback done, ProgressCallback pro
     call->Progress = std::move(progress);
     client.Calls.emplace(call->Id, call);
     if (client.Simulated.IsOffline)
-        Scheduler::NextFrame([id = call->Id] { Finished(id, {.Error = "The network is down"}); }).Detach();
+        Scheduler::NextFrame([id = call->Id] {
+            Finished(id, {.Error = "The network is down", .WasNotSent = true});
+        }).Detach();
     else
         client.Worker->Start(call->Id, std::move(request));
     return Subscription(std::move(call));

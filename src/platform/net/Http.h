@@ -33,6 +33,8 @@ struct HttpResponse {
     /// Empty only for a whole answer with a status of 2xx.
     std::string Error;
     bool TimedOut = false;
+    /// No connection was made, so the request cannot have reached the server.
+    bool WasNotSent = false;
 
     bool Succeeded() const { return Error.empty(); }
 };

@@ -69,7 +69,10 @@ public:
         if (_tooLarge)
             return {.Error = "The response is larger than expected"};
         if (result != CURLE_OK)
-            return {.Error = curl_easy_strerror(result), .TimedOut = result == CURLE_OPERATION_TIMEDOUT};
+            return {.Error = curl_easy_strerror(result),
+                    .TimedOut = result == CURLE_OPERATION_TIMEDOUT,
+                    .WasNotSent = result == CURLE_COULDNT_CONNECT || result == CURLE_COULDNT_RESOLVE_HOST ||
+                                  result == CURLE_COULDNT_RESOLVE_PROXY};
 
         long status = 0;
         curl_easy_getinfo(Handle(), CURLINFO_RESPONSE_CODE, &status);

@@ -10,7 +10,7 @@ namespace {
 
 PlayFabError ErrorOf(const HttpResponse& response, const std::optional<BackendReply>& reply) {
     if (response.Status == 0)
-        return {0, PlayFabErrorCode::ConnectionError, response.Error};
+        return {0, PlayFabErrorCode::ConnectionError, response.Error, {}, response.WasNotSent};
     if (reply && reply->ErrorCode && !response.Succeeded())
         return {response.Status, PlayFabErrorCode{*reply->ErrorCode}, reply->ErrorMessage.value_or("")};
     // Something between here and the backend has answered in its place.

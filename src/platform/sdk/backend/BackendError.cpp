@@ -11,7 +11,7 @@ std::string PlayFabError::ErrorName() const {
 
 bool PlayFabError::AnswerIsLost() const {
     using enum PlayFabErrorCode;
-    return Error == ConnectionError || Error == JsonParseError || Error == ServiceUnavailable;
+    return !WasNotSent && (Error == ConnectionError || Error == JsonParseError || Error == ServiceUnavailable);
 }
 
 std::string PlayFabError::GenerateErrorReport() const {

@@ -59,10 +59,12 @@ struct PlayFabError {
     std::string ErrorMessage;
     /// The call's path, such as "/Client/GetTitleData".
     std::string ApiEndpoint;
+    /// No connection was made, so the call never reached the backend.
+    bool WasNotSent = false;
 
     /// The code's name, or its number when it has none.
     std::string ErrorName() const;
-    /// No answer of the backend's came, so the call may have been carried out all the same.
+    /// The call was sent and no answer of the backend's came, so it may have been carried out all the same.
     bool AnswerIsLost() const;
     std::string GenerateErrorReport() const;
 };
