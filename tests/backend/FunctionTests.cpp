@@ -1,3 +1,4 @@
+#include "backend/account/GetServerTimeCmd.h"
 #include "backend/collection/CollectionCmds.h"
 #include "backend/collection/DebugHelper.h"
 #include "backend/concerts/ResultCmds.h"
@@ -246,6 +247,20 @@ TEST_F(Functions, TheEditsOfCallsWaitingTheirTurnOutliveTheInventoryThatALostCal
     shown.erase("chest time");
     held.erase("chest time");
     EXPECT_EQ(held, shown);
+}
+
+TEST_F(Functions, TheServersTimeIsReadAfreshByEachAttempt) {
+    LossyRelay relay;
+    relay.Lose(PlayFabCloudScriptAPI::ExecuteFunction.Path, 1);
+    EXPECT_EQ(ReportsOf<GetServerTimeCmd>(), Succeeded);
+    // The server and the game keep the one clock here, and the server tells whole seconds: an answer of the first
+    // attempt would be a second more behind.
+    const double behind = TotalSeconds(Clock::UtcNow() - AppModel::ServerTime());
+    EXPECT_GE(behind, 0);
+    EXPECT_LT(behind, 1);
+    // Nothing was changed that could be asked for.
+    relay.Lose(PlayFabCloudScriptAPI::ExecuteFunction.Path, 2);
+    EXPECT_THAT(ReportsOf<GetServerTimeCmd>(), HasSubstr("error("));
 }
 
 TEST_F(Functions, ACallThatCannotReachTheServerIsTriedTwiceAndSaysSoAtOnce) {

@@ -8,7 +8,10 @@ namespace backline {
 /// Sets `AppModel::ServerTime` by the backend's clock, allowing for half the round trip.
 class GetServerTimeCmd : public AppFunctionCmd<EmptyInput, ServerTimeOutput> {
 public:
-    GetServerTimeCmd() { Init("GetServerTime"); }
+    GetServerTimeCmd() {
+        Init("GetServerTime");
+        ChangesNothing();
+    }
 
 protected:
     void BeforeSend() override;

@@ -44,7 +44,7 @@ void FunctionCmdBase::Attempt() {
 
     // Chosen at the first attempt, so that a call that waited in the queue behind a lost one that asked the same
     // repeats its id.
-    if (_requestId.empty()) {
+    if (_requestId.empty() && !_changesNothing) {
         const auto lost = RunGlobal<UnsettledRequests>().IdOf(Intent());
         _repeatsALostCall = lost.has_value();
         _requestId = lost.value_or(RandomHex(16));
@@ -92,7 +92,9 @@ void FunctionCmdBase::HandleResult(const ExecuteFunctionResult& result) {
 void FunctionCmdBase::HandleError(const PlayFabError& error) {
     const std::string failure = FailureText(error.ErrorMessage + " , Report: " + error.GenerateErrorReport());
     RunCmd<SendFunctionFailedEventCmd>(failure);
-    if (!error.AnswerIsLost())
+    // The backend may have carried the call out all the same.
+    const bool mayHaveActed = !_changesNothing && error.AnswerIsLost();
+    if (!mayHaveActed)
         RunGlobal<UnsettledRequests>().Answered(Intent(), _requestId);
 
     if (error.HttpCode == BadRequest)
@@ -105,7 +107,7 @@ void FunctionCmdBase::HandleError(const PlayFabError& error) {
         return;
     }
 
-    if (error.AnswerIsLost() && _asksForTheLostAnswer < LostAnswerDelays.size()) {
+    if (mayHaveActed && _asksForTheLostAnswer < LostAnswerDelays.size()) {
         const double delay = LostAnswerDelays.at(_asksForTheLostAnswer++);
         Log.Info("The answer of {0} is lost; asking for it again in {1} s", _functionName, delay);
         Scheduler::Timer(delay, Step([this] { ExecuteImmediately(); })).Detach();
@@ -117,13 +119,13 @@ void FunctionCmdBase::HandleError(const PlayFabError& error) {
             ErrorReceived::Send(ErrorType::GameEvent,
                                 Exception(fmt::format("{0}: {1}", error.HttpCode, error.ErrorMessage)));
     };
-    if (!error.AnswerIsLost()) {
+    if (!mayHaveActed) {
         Fail(failure);
         RunIsolated([this] { UndoTransaction(); });
         return tellThePlayer();
     }
-    // No answer could be had, and the backend may have carried the call out all the same, so the failure waits for
-    // what it holds. The undo goes first, since it takes back this command's own edit of the old figures.
+    // No answer could be had, so the failure waits for what the backend holds. The undo goes first, since it takes back
+    // this command's own edit of the old figures.
     RunGlobal<UnsettledRequests>().Lost(Intent(), _requestId);
     RunIsolated([this] { UndoTransaction(); });
     RefreshIfAnswerIsLost(error, Step([this, failure, tellThePlayer] {

@@ -38,6 +38,9 @@ public:
 
 protected:
     void InitRequest(std::string functionName, std::string inputJson);
+    /// For a function that only reads: it carries no request id, so that every attempt is answered afresh, and an
+    /// answer that is lost is a failure like any other.
+    void ChangesNothing() { _changesNothing = true; }
 
     /// These two run before every attempt, the retry too.
     virtual CommandProgress Starting() { return CommandProgress::Proceed; }
@@ -67,6 +70,7 @@ private:
     std::size_t _asksForTheLostAnswer = 0;
     /// Its id is that of an earlier call that asked the same, whose answer was lost.
     bool _repeatsALostCall = false;
+    bool _changesNothing = false;
 };
 
 /// A call of one of the game's backend functions, with its input record and, where it has them, its output records.
