@@ -15,6 +15,18 @@ fail() {
     exit 1
 }
 
+# Prints the windows that `xdotool search ARGS` finds, once there are any, within two minutes. A search walks every
+# window on the screen, and xdotool ends with an X error (BadWindow) when one goes away under it, as the windows that a
+# program opens for a moment while it starts do; the search is then made again.
+find_windows() {
+    local found deadline=$((SECONDS + 120))
+    until found=$(xdotool search "$@" 2>/dev/null); do
+        ((SECONDS < deadline)) || fail "no window for: xdotool search $*"
+        sleep 0.1
+    done
+    printf '%s\n' "$found"
+}
+
 # One run of the game on the data folder: play [playtest options] <<< script
 play() {
     "$programs/playtest" --data-dir "$data" "$@" - >"$log" 2>&1 || fail "a run of $(basename "$0")"

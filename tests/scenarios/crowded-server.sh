@@ -18,7 +18,10 @@ import socket, sys, time, urllib.request
 
 host, port = sys.argv[1].removeprefix("http://").split(":")
 crowd = [socket.create_connection((host, int(port))) for _ in range(1000)]
-time.sleep(1)
+# The server takes connections in the order they came, so once one more is turned away, each of the crowd has been
+# taken or turned away too.
+last = socket.create_connection((host, int(port)), timeout=60)
+assert last.recv(4096).decode().startswith("HTTP/1.1 503"), "a connection beyond the crowd was not refused"
 refused = []
 for connection in crowd:
     connection.setblocking(False)

@@ -8,7 +8,7 @@ play <<<"include $playthroughs/start.steps"
 
 "$programs/backline" --data-dir "$data" >"$log" 2>&1 &
 game=$!
-window=$(timeout 120 xdotool search --sync --onlyvisible --name '^Backline$')
+window=$(find_windows --onlyvisible --name '^Backline$')
 # A small window keeps the software driver quick on a busy machine.
 xdotool windowsize --sync "$window" 480 270 windowfocus --sync "$window"
 

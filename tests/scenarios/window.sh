@@ -28,7 +28,7 @@ expect_box_then_exit() {
     # does not read; it is the one window on the screen.
     timeout 120 grep -q '^backline: ' <(tail -n +1 -f --pid "$game" "$log") || fail "$*: no refusal"
     screen=$(xdotool search --maxdepth 0 --class '')
-    until box=$(xdotool search --onlyvisible --class '' | grep -vxF "$screen"); do
+    until box=$(xdotool search --onlyvisible --class '' 2>/dev/null | grep -vxF "$screen"); do
         ((SECONDS < 120)) && kill -0 "$game" 2>/dev/null || fail "$*: no box that shows the refusal"
         sleep 0.1
     done
@@ -49,7 +49,7 @@ exec {claim}<&-
 
 "$programs/backline" --data-dir "$data" &
 game=$!
-window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Backline$')
+window=$(find_windows --onlyvisible --name '^Backline$')
 eval "$(xdotool getwindowgeometry --shell "$window")"
 ((WIDTH <= 1024 && HEIGHT <= 600 && X >= 0 && Y >= 0 && X + WIDTH <= 1024 && Y + HEIGHT <= 600)) ||
     fail "a window of ${WIDTH}x$HEIGHT at $X,$Y does not fit a screen of 1024x600"
@@ -63,7 +63,7 @@ openbox >/dev/null 2>&1 &
 manager=$!
 "$programs/backline" --data-dir "$data" &
 game=$!
-window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Backline$')
+window=$(find_windows --onlyvisible --name '^Backline$')
 fits() {
     local extents left right top bottom
     extents=$(xprop -id "$window" _NET_FRAME_EXTENTS) && [[ $extents == *=* ]] || return 1
