@@ -224,6 +224,22 @@ TEST_F(Functions, ACallWhoseAnswersAreLostLeavesTheGameWithWhatTheServerHolds) {
     }
 }
 
+TEST_F(Functions, ATapThatCannotReachTheServerLeavesTheLostIntentUnsettled) {
+    ReportsOf<StartPerformanceCmd>(1);
+    const int gems = Possessions().at("gems");
+    {
+        LossyRelay relay;
+        relay.Lose(PlayFabCloudScriptAPI::ExecuteFunction.Path, 2 + FunctionCmdBase::LostAnswerDelays.size());
+        EXPECT_THAT(ReportsOf<ResumePerformanceCmd>(1), HasSubstr("error("));
+    }
+    StopServer();
+    EXPECT_THAT(ReportsOf<ResumePerformanceCmd>(1), HasSubstr("error("));
+    StartServer();
+    EXPECT_EQ(ReportsOf<ResumePerformanceCmd>(1), Succeeded);
+    Start();
+    EXPECT_EQ(Possessions().at("gems"), gems - 5);
+}
+
 TEST_F(Functions, TheEditsOfCallsWaitingTheirTurnOutliveTheInventoryThatALostCallFetches) {
     ReportsOf<SubmitPerformanceResultCmd>(1, FiveStars);
     LossyRelay relay;

@@ -133,6 +133,25 @@ TEST_F(Shop, AGrantWhoseAnswerIsLostShowsTheBalanceThatTheServerHolds) {
     EXPECT_THAT(StoreHelper::UnprocessedPurchases(), IsEmpty());
 }
 
+TEST_F(Shop, APurchaseThatCannotReachTheServerLeavesTheLostOneUnsettled) {
+    const int before = Gems();
+    const auto buy = [&] {
+        const Reports reports(MakeCmd<PurchaseWithVirtualCurrencyCmd>("energy_refill", CurrencyPrice{"GE", 20}));
+        Screens.Dialogs.back().Answer(DialogButtons::Confirm);
+        return reports.WhenFinished();
+    };
+    {
+        LossyRelay relay;
+        relay.Lose(PlayFabClientAPI::PurchaseItem.Path);
+        EXPECT_THAT(buy(), HasSubstr("error("));
+    }
+    StopServer();
+    EXPECT_THAT(buy(), HasSubstr("error("));
+    StartServer();
+    EXPECT_EQ(buy(), Succeeded);
+    EXPECT_EQ(GemsOnTheServer(), before - 20);
+}
+
 TEST_F(Shop, OnlyAWatchedVideoSucceedsAndOneThatCannotShowStillFinishes) {
     const std::string failed = "error(Failed to show rewarded video!) finishing";
     const auto show = [&](const std::string& answer) {

@@ -81,7 +81,7 @@ void PurchaseWithVirtualCurrencyCmd::Buy() {
     const auto onError = Step([this, intent, id = request.RequestId](const PlayFabError& error) {
         if (error.AnswerIsLost())
             RunGlobal<UnsettledRequests>().Lost(intent, id);
-        else
+        else if (error.WasAnswered())
             RunGlobal<UnsettledRequests>().Answered(intent, id);
         RefreshIfAnswerIsLost(error, Step([this, error] { OnRefused(error); }));
     });

@@ -94,7 +94,7 @@ void FunctionCmdBase::HandleError(const PlayFabError& error) {
     RunCmd<SendFunctionFailedEventCmd>(failure);
     // The backend may have carried the call out all the same.
     const bool mayHaveActed = !_changesNothing && error.AnswerIsLost();
-    if (!mayHaveActed)
+    if (error.WasAnswered())
         RunGlobal<UnsettledRequests>().Answered(Intent(), _requestId);
 
     if (error.HttpCode == BadRequest)

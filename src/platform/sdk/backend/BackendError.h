@@ -66,6 +66,8 @@ struct PlayFabError {
     std::string ErrorName() const;
     /// The call was sent and no answer of the backend's came, so it may have been carried out all the same.
     bool AnswerIsLost() const;
+    /// The backend answered: what the call did is known.
+    bool WasAnswered() const { return !WasNotSent && !AnswerIsLost(); }
     std::string GenerateErrorReport() const;
 };
 
