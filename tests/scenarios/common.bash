@@ -40,6 +40,14 @@ start_server() {
     backend=$(timeout 60 sed -n '/^Listening on /{s///p;q}' < <(tail -n +1 -f --pid "$server" "$work/server.log"))
 }
 
+# Starts lossy_relay.py in front of $backend, losing the answers that the arguments name, and sets $relay.
+start_relay() {
+    # Made here, for the relay's own shell may not have made it yet when tail looks for it.
+    : >"$work/relay.log"
+    python3 "$scenarios/lossy_relay.py" "$backend" "$@" >"$work/relay.log" &
+    relay=$(timeout 60 sed -n '/^Relaying on /{s///p;q}' < <(tail -n +1 -f --pid $! "$work/relay.log"))
+}
+
 # From now on, `play` runs a copy of the game whose packed content, $work/copy/content, may be changed.
 use_copy_of_game() {
     mkdir "$work/copy"

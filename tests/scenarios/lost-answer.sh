@@ -4,8 +4,7 @@
 source "$(dirname "$0")/common.bash"
 
 start_server
-python3 "$scenarios/lossy_relay.py" "$backend" /Client/PurchaseItem >"$work/relay.log" &
-relay=$(timeout 60 sed -n '/^Relaying on /{s///p;q}' < <(tail -n +1 -f --pid $! "$work/relay.log"))
+start_relay /Client/PurchaseItem
 
 play --backend "$relay" --scene BankForm --shots "$programs/shots" <<SCRIPT
 include $playthroughs/start.steps

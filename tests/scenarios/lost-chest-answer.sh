@@ -11,8 +11,7 @@ balances() {
 start_server
 # The call, its retry and the first ask for its answer.
 chest=/CloudScript/ExecuteFunction:OpenDailyChest
-python3 "$scenarios/lossy_relay.py" "$backend" $chest $chest $chest >"$work/relay.log" &
-relay=$(timeout 60 sed -n '/^Relaying on /{s///p;q}' < <(tail -n +1 -f --pid $! "$work/relay.log"))
+start_relay $chest $chest $chest
 
 play --backend "$relay" --scene Hub --shots "$programs/shots" <<SCRIPT
 include $playthroughs/skip-tutorials.steps

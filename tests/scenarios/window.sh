@@ -22,6 +22,8 @@ expect_exit 1 "no display" env -u DISPLAY "$programs/backline"
 expect_box_then_exit() {
     local message=$1 screen box status=0
     shift
+    # Emptied here, or the wait below could find the previous run's refusal before the game has begun to write.
+    : >"$log"
     "$@" --data-dir "$data" >"$log" 2>&1 &
     local game=$!
     # The line comes first, once the game's own window has gone. The box names itself in a form that a search by name
