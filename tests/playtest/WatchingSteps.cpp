@@ -42,33 +42,47 @@ const StepType expectText("expect-text", [](Playtest& test, Arguments& arguments
         });
 });
 
-const StepType expectInside("expect-inside", [](Playtest& test, Arguments& arguments) {
+using Matches = std::vector<Object*>;
+
+/// What is wrong with the visible matches of a step's `NAME OTHER`, or nothing.
+using PairCheck =
+    std::function<std::optional<std::string>(const Matches& matches, const Matches& others, const std::string& other)>;
+
+/// Steps until `check` finds nothing wrong. That one of the two is not visible is wrong for every such step.
+void WaitForPair(Playtest& test, Arguments& arguments, const PairCheck& check) {
     const std::string name = arguments.Word();
-    const std::string outer = arguments.Rest();
+    const std::string other = arguments.Rest();
     std::string problem;
     test.WaitUntil(
         [&] {
-            const auto inner = FindVisible(name);
-            const auto around = FindVisible(outer);
-            const auto* bounds = around.empty() ? nullptr : around.front()->Get<LayoutRect>();
-            if (inner.empty() || !bounds) {
-                problem = fmt::format("{} is not visible, or has no rectangle", inner.empty() ? name : outer);
-                return false;
-            }
-            // Half a pixel, for the rounding of a layout that fits exactly.
-            const Rect room{bounds->ScreenRect().Min - 0.5f, bounds->ScreenRect().Max + 0.5f};
-            for (const Object* match : inner) {
-                const auto* rect = match->Get<LayoutRect>();
-                if (!rect || !room.Contains(rect->ScreenRect().Min) || !room.Contains(rect->ScreenRect().Max)) {
-                    problem = fmt::format("{} {} runs out of {} {}", match->Path(),
-                                          rect ? DescribeRect(rect->ScreenRect()) : "(no rectangle)", outer,
-                                          DescribeRect(bounds->ScreenRect()));
-                    return false;
-                }
-            }
-            return true;
+            const auto matches = FindVisible(name);
+            const auto others = FindVisible(other);
+            if (matches.empty() || others.empty())
+                problem = fmt::format("{} is not visible", matches.empty() ? name : other);
+            else
+                problem = check(matches, others, other).value_or("");
+            return problem.empty();
         },
         [&] { return problem; });
+}
+
+const StepType expectInside("expect-inside", [](Playtest& test, Arguments& arguments) {
+    WaitForPair(test, arguments, [](const Matches& inner, const Matches& around, const std::string& outer) {
+        const auto* bounds = around.front()->Get<LayoutRect>();
+        if (!bounds)
+            return std::optional<std::string>(fmt::format("{} has no rectangle", outer));
+        // Half a pixel, for the rounding of a layout that fits exactly.
+        const Rect room{bounds->ScreenRect().Min - 0.5f, bounds->ScreenRect().Max + 0.5f};
+        for (const Object* match : inner) {
+            const auto* rect = match->Get<LayoutRect>();
+            if (!rect || !room.Contains(rect->ScreenRect().Min) || !room.Contains(rect->ScreenRect().Max))
+                return std::optional<std::string>(
+                    fmt::format("{} {} runs out of {} {}", match->Path(),
+                                rect ? DescribeRect(rect->ScreenRect()) : "(no rectangle)", outer,
+                                DescribeRect(bounds->ScreenRect())));
+        }
+        return std::optional<std::string>();
+    });
 });
 
 /// True when two boxes share more than a sliver, as two neighbours that only touch do.
@@ -79,35 +93,20 @@ bool Overlap(const Rect& one, const Rect& other) {
 }
 
 const StepType expectClear("expect-clear", [](Playtest& test, Arguments& arguments) {
-    const std::string name = arguments.Word();
-    const std::string other = arguments.Rest();
-    std::string problem;
-    test.WaitUntil(
-        [&] {
-            const auto covers = FindVisible(name);
-            const auto others = FindVisible(other);
-            if (covers.empty() || others.empty()) {
-                problem = fmt::format("{} is not visible", covers.empty() ? name : other);
-                return false;
-            }
-            const auto isBelowOther = [&](const Object* text) {
-                return std::ranges::any_of(others, [&](const Object* match) { return text->IsWithin(*match); });
-            };
-            const auto texts = VisibleTexts();
-            for (const Object* cover : covers) {
-                for (const Rect& drawn : DrawnRects(*cover)) {
-                    for (const auto& [text, lines] : texts) {
-                        if (isBelowOther(text) && !text->IsWithin(*cover) && Overlap(drawn, lines)) {
-                            problem = fmt::format("{} covers \"{}\" of {} {} with {}", cover->Path(), ShownText(*text),
-                                                  text->Path(), DescribeRect(lines), DescribeRect(drawn));
-                            return false;
-                        }
-                    }
-                }
-            }
-            return true;
-        },
-        [&] { return problem; });
+    WaitForPair(test, arguments, [](const Matches& covers, const Matches& others, const std::string&) {
+        const auto isBelowOther = [&](const Object* text) {
+            return std::ranges::any_of(others, [&](const Object* match) { return text->IsWithin(*match); });
+        };
+        const auto texts = VisibleTexts();
+        for (const Object* cover : covers)
+            for (const Rect& drawn : DrawnRects(*cover))
+                for (const auto& [text, lines] : texts)
+                    if (isBelowOther(text) && !text->IsWithin(*cover) && Overlap(drawn, lines))
+                        return std::optional<std::string>(fmt::format("{} covers \"{}\" of {} {} with {}",
+                                                                      cover->Path(), ShownText(*text), text->Path(),
+                                                                      DescribeRect(lines), DescribeRect(drawn)));
+        return std::optional<std::string>();
+    });
 });
 
 const StepType allowError("allow-error", [](Playtest& test, Arguments& arguments) {

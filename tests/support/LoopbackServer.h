@@ -1,8 +1,6 @@
 #pragma once
 
-#include "platform/net/Http.h"
-
-#include <httplib.h>
+#include "support/LoopbackListener.h"
 
 #include <future>
 
@@ -14,26 +12,19 @@ public:
     enum class Manner { Whole, Failing, Stalled, Truncated };
 
     LoopbackServer() {
-        _server.set_tcp_nodelay(true);
-        _server.new_task_queue = [] { return new httplib::ThreadPool(16); };
-        _server.Get(".*", [this](const auto& request, auto& response) { Answer(request.path, response); });
-        _server.Post(".*", [](const httplib::Request& request, httplib::Response& response) {
+        _listener.Server.new_task_queue = [] { return new httplib::ThreadPool(16); };
+        _listener.Server.Get(".*", [this](const auto& request, auto& response) { Answer(request.path, response); });
+        _listener.Server.Post(".*", [](const httplib::Request& request, httplib::Response& response) {
             response.status = 400;
             response.set_content(request.get_header_value("X-Token") + request.body, "text/plain");
         });
-        _port = _server.bind_to_any_port("127.0.0.1");
-        _thread = std::jthread([this] { _server.listen_after_bind(); });
-        while (!_server.is_running())
-            std::this_thread::yield();
+        _listener.Listen();
     }
 
-    ~LoopbackServer() {
-        _stopping.set_value();
-        Http::Shutdown();
-        _server.stop();
-    }
+    // A stalled answer waits for this, so that the listener can stop.
+    ~LoopbackServer() { _stopping.set_value(); }
 
-    std::string Url(const std::string& path = "/") const { return "http://127.0.0.1:" + std::to_string(_port) + path; }
+    std::string Url(const std::string& path = "/") const { return _listener.Url(path); }
 
     void Serve(const std::string& path, std::string body, Manner manner = Manner::Whole) {
         const std::scoped_lock lock(_mutex);
@@ -75,9 +66,7 @@ private:
     std::vector<std::string> _requests;
     std::promise<void> _stopping;
     std::shared_future<void> _stopped = _stopping.get_future();
-    httplib::Server _server;
-    int _port = 0;
-    std::jthread _thread;
+    LoopbackListener _listener;
 };
 
 } // namespace backline

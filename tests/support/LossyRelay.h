@@ -1,13 +1,10 @@
 #pragma once
 
-#include "platform/net/Http.h"
 #include "platform/sdk/backend/BackendClient.h"
-
-#include <httplib.h>
+#include "support/LoopbackListener.h"
 
 #include <map>
 #include <mutex>
-#include <thread>
 
 namespace backline {
 
@@ -17,19 +14,12 @@ namespace backline {
 class LossyRelay {
 public:
     LossyRelay() : _serverUrl(BackendConnection::Current().Url) {
-        _relay.set_tcp_nodelay(true).Post(
+        _listener.Server.Post(
             ".*", [this](const httplib::Request& request, httplib::Response& response) { Relay(request, response); });
-        BackendConnection::Current().Url = fmt::format("http://127.0.0.1:{}", _relay.bind_to_any_port("127.0.0.1"));
-        _thread = std::jthread([this] { _relay.listen_after_bind(); });
-        while (!_relay.is_running())
-            std::this_thread::yield();
+        BackendConnection::Current().Url = _listener.Listen();
     }
 
-    ~LossyRelay() {
-        Http::Shutdown();
-        _relay.stop();
-        BackendConnection::Current().Url = _serverUrl;
-    }
+    ~LossyRelay() { BackendConnection::Current().Url = _serverUrl; }
 
     /// The next `count` calls of the path reach the server, and their answers never reach the game.
     void Lose(std::string_view path, int count = 1) {
@@ -75,8 +65,7 @@ private:
     const std::string _serverUrl;
     std::mutex _mutex;
     std::map<std::string, int> _losses;
-    httplib::Server _relay;
-    std::jthread _thread;
+    LoopbackListener _listener;
 };
 
 } // namespace backline

@@ -1,15 +1,12 @@
 #pragma once
 
 #include "platform/base/Clock.h"
-#include "platform/net/Http.h"
 #include "platform/sdk/backend/BackendClient.h"
 #include "platform/sdk/backend/BackendReply.h"
-
-#include <httplib.h>
+#include "support/LoopbackListener.h"
 
 #include <deque>
 #include <mutex>
-#include <thread>
 
 namespace backline {
 
@@ -41,18 +38,9 @@ public:
             response.status = answer.Status;
             response.set_content(answer.Body, "application/json");
         };
-        _server.set_tcp_nodelay(true).Get(".*", handler).Post(".*", handler);
-        BackendConnection::Current().Url = fmt::format("http://127.0.0.1:{}", _server.bind_to_any_port("127.0.0.1"));
+        _listener.Server.Get(".*", handler).Post(".*", handler);
+        BackendConnection::Current().Url = _listener.Listen();
         BackendConnection::Current().SessionTicket = "ticket";
-        _thread = std::thread([this] { _server.listen_after_bind(); });
-        while (!_server.is_running())
-            std::this_thread::yield();
-    }
-
-    ~ScriptedBackend() {
-        Http::Shutdown();
-        _server.stop();
-        _thread.join();
     }
 
     /// The last answer is repeated.
@@ -77,11 +65,10 @@ private:
         return answer;
     }
 
-    httplib::Server _server;
-    std::thread _thread;
     std::mutex _mutex;
     std::map<std::string, std::deque<Answer>> _answers;
     std::map<std::string, std::vector<Call>> _calls;
+    LoopbackListener _listener;
 };
 
 } // namespace backline
