@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The real window takes keys on the lanes: a new player gets through the tap lesson on the keyboard alone.
-[[ ${2-} == --displayed ]] || exec xvfb-run --auto-servernum bash "$0" "$1" --displayed
+# Kept going when its last client leaves, as in the window scenario.
+[[ ${2-} == --displayed ]] || exec xvfb-run --auto-servernum -s "-screen 0 1280x1024x24 -noreset" bash "$0" "$1" --displayed
 source "$(dirname "$0")/common.bash"
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER
 

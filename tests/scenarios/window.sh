@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The real program: how it refuses to start, and that it opens a window that fits a small screen, survives a resize
 # and closes cleanly.
-[[ ${2-} == --displayed ]] || exec xvfb-run --auto-servernum -s "-screen 0 1024x600x24" bash "$0" "$1" --displayed
+# An X server resets itself when its last client leaves, and drops whoever connects meanwhile; here clients come and go
+# all the time, so it is told to keep going.
+[[ ${2-} == --displayed ]] || exec xvfb-run --auto-servernum -s "-screen 0 1024x600x24 -noreset" bash "$0" "$1" --displayed
 source "$(dirname "$0")/common.bash"
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER
 
@@ -37,7 +39,8 @@ expect_box_then_exit() {
     [[ $(xdotool getwindowname "$box") == Backline ]] || fail "$*: the box is not the game's"
     sleep 0.5
     kill -0 "$game" || fail "$*: the game did not wait for the box to be closed"
-    xdotool mousemove --window "$box" 20 20 sleep 0.2 key Return
+    # Nothing has the keyboard once the window that had it is gone, so the box is given it, as a window manager would.
+    xdotool windowfocus --sync "$box" key Return
     wait "$game" || status=$?
     [[ $status == 1 ]] && grep -qx "backline: $message" "$log" || fail "$*: wanted exit 1 and \"$message\", got $status"
 }
