@@ -46,7 +46,9 @@ Game::Game(const GameOptions& options) : _display(options.Display) {
     OpenFirstScene(options.Scene);
 }
 
-Game::~Game() {
+Game::~Game() = default;
+
+Game::Ending::~Ending() {
     Application::Shutdown();
     Http::Shutdown();
     UserThread::Dispose();

@@ -55,6 +55,11 @@ private:
     std::unique_ptr<RenderPipeline> _pipeline;
     std::unique_ptr<server::Server> _server;
     int _drawCalls = 0;
+    /// Ends the services, the screens and their threads while the window and the server are still there, however far
+    /// the start got. Last, so that it goes first.
+    struct Ending {
+        ~Ending();
+    } _ending;
 };
 
 } // namespace backline

@@ -42,7 +42,9 @@ expect_box_then_exit() {
     # Nothing has the keyboard once the window that had it is gone, so the box is given it, as a window manager would.
     xdotool windowfocus --sync "$box" key Return
     wait "$game" || status=$?
-    [[ $status == 1 ]] && grep -qx "backline: $message" "$log" || fail "$*: wanted exit 1 and \"$message\", got $status"
+    # The refusal is the last word: what the start had begun has ended before it, quietly.
+    [[ $status == 1 ]] && tail -n 1 "$log" | grep -qx "backline: $message" ||
+        fail "$*: wanted exit 1 and \"$message\" last, got $status"
 }
 
 expect_box_then_exit '.*NoSuchScene.*' "$programs/backline" --scene NoSuchScene
