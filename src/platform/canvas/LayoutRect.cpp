@@ -322,6 +322,8 @@ void LayoutRect::ArrangeChildren() {
         else if (!_group)
             child->PlaceByAnchor(ContentRect());
     }
+    if (_group)
+        _group->MatchTextSizes();
 }
 
 void LayoutRect::AnnounceSizes() {

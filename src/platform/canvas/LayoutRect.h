@@ -145,6 +145,8 @@ public:
     void Resize(glm::vec2 size);
     /// The enabled ones, in component order.
     std::span<CanvasElement* const> Elements() const { return _elements; }
+    /// The row, column or grid that places its children, if any.
+    LayoutGroup* Group() const { return _group; }
     /// Those of the active child objects.
     std::span<LayoutRect* const> ChildRects();
     void RefreshElements();

@@ -70,6 +70,33 @@ TEST_F(Layouts, TextGivesWayInARowThatIsTooNarrow) {
     EXPECT_EQ(Box("Price"), "200 0 100 100");
 }
 
+TEST_F(Layouts, LabelsOfARowShareTheSizeOfTheOneThatShrankMost) {
+    // The price inside the last button matches only itself, so it keeps its size.
+    Show(R"(<Object anchor="bottom-left" size="960 100"><Row SameTextSize="true"/>
+              <Object size="320 100"><Object name="A"><Text Size="40" MinSize="16" Wrap="false" Value="Later"/></Object></Object>
+              <Object size="320 100"><Object name="B"><Text Size="40" MinSize="16" Wrap="false" Value="Never"/></Object></Object>
+              <Object size="320 100"><Row/>
+                <Object name="C"><Text Size="48" MinSize="16" Wrap="false" Value="Send"/></Object>
+                <Object size="fit"><Row SameTextSize="true"/><Object name="Price"><Text Size="40" MinSize="16" Value="12"/></Object></Object>
+              </Object>
+            </Object>)");
+    const auto sizes = [&] {
+        return std::array{Find<Text>("A").FittedSize(), Find<Text>("B").FittedSize(), Find<Text>("C").FittedSize(),
+                          Find<Text>("Price").FittedSize()};
+    };
+    EXPECT_THAT(sizes(), testing::ElementsAre(40, 40, 48, 40));
+
+    Find<Text>("B").SetValue("Never ask me again");
+    StepFrames();
+    const float shrunk = sizes()[1];
+    EXPECT_LT(shrunk, 40);
+    EXPECT_THAT(sizes(), testing::ElementsAre(shrunk, shrunk, shrunk, 40));
+
+    Find<Text>("B").SetValue("Never");
+    StepFrames();
+    EXPECT_THAT(sizes(), testing::ElementsAre(40, 40, 48, 40));
+}
+
 TEST_F(Layouts, KeepsAPositionThatCodeGaveTheObject) {
     Show(R"(<Object name="Field" size="100"/>)");
     Root->Find("Field")->SetPosition({0, -300, 0});

@@ -28,7 +28,12 @@ public:
     /// The font size.
     float Size() const { return _style.Size; }
     void SetSize(float size) { Change(_style.Size, size); }
+    float MinSize() const { return _style.MinSize; }
     void SetMinSize(float size) { Change(_style.MinSize, size); }
+    /// The size at which it is drawn, once laid out.
+    float FittedSize() { return Shaped().FittedSize(DrawnBox().Size()); }
+    /// Keeps the drawn size at or below this, so that it can match the texts beside it. It changes no measure.
+    void SetLargestSize(float largest) { _shaped.SetLargestSize(largest); }
     void SetFont(const std::string& font) { Change(_style.Font, font); }
     void SetAlign(Anchors align);
     void SetLineHeight(float factor) { Change(_style.LineHeight, factor); }

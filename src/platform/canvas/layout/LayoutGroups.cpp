@@ -1,8 +1,25 @@
 #include "platform/canvas/layout/LayoutGroups.h"
 
-namespace backline {
+#include "platform/canvas/graphics/Text.h"
 
-BACKLINE_MEMBERS(LayoutGroup, SetSpacing, SetAlign);
+namespace backline {
+namespace {
+
+/// The texts that shrink to fit, on a rectangle and below it, but for those of a group that matches its own.
+void CollectFittingTexts(LayoutRect& rect, std::vector<Text*>& texts) {
+    for (CanvasElement* element : rect.Elements()) {
+        if (auto* text = dynamic_cast<Text*>(element); text && text->MinSize() > 0)
+            texts.push_back(text);
+    }
+    for (LayoutRect* child : rect.ChildRects()) {
+        if (!child->Group() || !child->Group()->SameTextSize())
+            CollectFittingTexts(*child, texts);
+    }
+}
+
+} // namespace
+
+BACKLINE_MEMBERS(LayoutGroup, SetSpacing, SetAlign, SetSameTextSize);
 BACKLINE_MEMBERS(LinearLayout);
 BACKLINE_MEMBERS(Row);
 BACKLINE_MEMBERS(Column);
@@ -16,6 +33,29 @@ void LayoutGroup::SetSpacing(glm::vec2 spacing) {
 void LayoutGroup::SetAlign(Anchors align) {
     _align = align.Min;
     MarkDirty();
+}
+
+void LayoutGroup::SetSameTextSize(bool same) {
+    _sameTextSize = same;
+    MarkDirty();
+}
+
+void LayoutGroup::MatchTextSizes() {
+    if (!_sameTextSize)
+        return;
+    std::vector<Text*> texts;
+    for (const Cell& cell : Cells())
+        CollectFittingTexts(*cell.Child, texts);
+
+    // Each is measured alone first; those that had to shrink set the size for all.
+    float shared = TextLayout::Unbounded;
+    for (Text* text : texts) {
+        text->SetLargestSize(TextLayout::Unbounded);
+        if (const float fitted = text->FittedSize(); fitted < text->Size())
+            shared = std::min(shared, fitted);
+    }
+    for (Text* text : texts)
+        text->SetLargestSize(shared);
 }
 
 std::span<LayoutGroup::Cell> LayoutGroup::Cells() {

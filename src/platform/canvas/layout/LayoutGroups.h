@@ -12,9 +12,15 @@ public:
     void SetSpacing(glm::vec2 spacing);
     /// Where the children go when they leave room. Across a row or column, a child's own anchor comes first.
     void SetAlign(Anchors align);
+    /// Makes the texts below it, as the labels of a row of buttons, share one size: the largest at which all of them
+    /// fit. A group below that does the same keeps its texts to itself.
+    bool SameTextSize() const { return _sameTextSize; }
+    void SetSameTextSize(bool same);
 
     virtual SizeMode AutoMode(int axis) const = 0;
     virtual void Arrange(const Rect& area) = 0;
+    /// After everything below it is laid out.
+    void MatchTextSizes();
 
 protected:
     explicit LayoutGroup(glm::vec2 align) : _align(align) {}
@@ -34,6 +40,7 @@ protected:
 
 private:
     std::vector<Cell> _cells;
+    bool _sameTextSize = false;
 };
 
 /// Children one after another. Those that fill share what the others leave; texts give way when there is too little.

@@ -55,6 +55,7 @@ struct Coat {
 struct TextLayout::State {
     struct Fitting {
         glm::vec2 Box{0};
+        float Largest = 0;
         float Size = 0;
         bool Wrapped = false;
     };
@@ -72,6 +73,7 @@ struct TextLayout::State {
     bool IsShaped = false;
     std::optional<Fitting> Fitted;
     std::optional<Measurement> Measured;
+    float Largest = Unbounded;
 
     const RichText& Parsed() {
         if (!std::exchange(IsParsed, true))
@@ -92,14 +94,13 @@ struct TextLayout::State {
         return std::min(sizes.x, sizes.y);
     }
 
-    Fitting FindFitting(glm::vec2 box) {
+    Fitting FindFitting(glm::vec2 box, float largest) {
         const ShapedText& natural = Natural();
-        const float largest = Style.Size;
         if (Style.MinSize <= 0) {
             const bool wraps = Style.Wrap && natural.Size.x * largest > box.x * Slack;
             if (wraps)
                 Wrapped.Shape(Text, Style, {.Width = box.x * Slack / largest});
-            return {box, largest, wraps};
+            return {box, largest, largest, wraps};
         }
 
         constexpr float Step = 0.94f;
@@ -108,21 +109,22 @@ struct TextLayout::State {
         for (float size = largest; Style.Wrap && size > std::max(unwrappedSize, smallest); size *= Step) {
             Wrapped.Shape(Text, Style, {.Width = box.x * Slack / size, .SplitsWords = false});
             if (SizeToFit(Wrapped, box) >= size)
-                return {box, size, true};
+                return {box, largest, size, true};
         }
         if (unwrappedSize >= smallest)
-            return {box, unwrappedSize, false};
+            return {box, largest, unwrappedSize, false};
 
         const int lines =
             Style.Wrap ? RoundToInt(std::floor((box.y * Slack / smallest - 1) / Style.LineHeight + 1)) : 1;
         Wrapped.Shape(Text, Style, {.Width = box.x * Slack / smallest, .MostLines = std::max(lines, 1)});
-        return {box, smallest, true};
+        return {box, largest, smallest, true};
     }
 
     const ShapedText& Fit(glm::vec2 box) {
+        const float largest = std::min(Style.Size, Largest);
         // A box that only moves still changes size in its last digits.
-        if (!Fitted || glm::distance(Fitted->Box, box) > Style.Size * 0.001f)
-            Fitted = FindFitting(box);
+        if (!Fitted || Fitted->Largest != largest || glm::distance(Fitted->Box, box) > Style.Size * 0.001f)
+            Fitted = FindFitting(box, largest);
         return Fitted->Wrapped ? Wrapped : Unwrapped;
     }
 
@@ -203,6 +205,10 @@ glm::vec2 TextLayout::Measure(float width) {
 float TextLayout::FittedSize(glm::vec2 box) {
     _state->Fit(box);
     return _state->Fitted->Size;
+}
+
+void TextLayout::SetLargestSize(float largest) {
+    _state->Largest = largest;
 }
 
 std::string_view TextLayout::PlainText() {

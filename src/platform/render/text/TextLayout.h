@@ -27,6 +27,8 @@ public:
     glm::vec2 Measure(float width = Unbounded);
     /// The size at which it is drawn in a box.
     float FittedSize(glm::vec2 box);
+    /// Keeps the drawn size at or below `largest`, as when texts side by side must match. Measures stay at full size.
+    void SetLargestSize(float largest);
     /// The text without its tags.
     std::string_view PlainText();
     int CharacterCount();
