@@ -44,6 +44,12 @@ public:
     /// Moves without showing anything or running the cues on the way.
     void Seek(float time);
     void Show();
+    /// Shows the last picture without running the cues on the way, as though it had played out: a clip that is cut
+    /// short leaves nothing on that its tracks switched on for the while.
+    void ShowEnd() {
+        Seek(_clip->Length);
+        Show();
+    }
     /// Shows the clip that much later and runs the cues on the way, each with the picture of its own moment.
     void Advance(double seconds);
     /// Called from a cue, it keeps the running `Advance` at that cue.

@@ -31,10 +31,12 @@ public:
         }
     }
 
+    /// The states that it cuts short end as though they had played out, without their cues, as a timeline does.
     void Halt() {
-        _isRunning = false;
+        if (!std::exchange(_isRunning, false))
+            return;
         for (Layer& layer : _layers)
-            layer.Current().Playback.Interrupt();
+            layer.Current().Playback.ShowEnd();
     }
 
     void Advance(float seconds) {

@@ -7,7 +7,9 @@
 namespace backline {
 
 /// Runs a controller on the objects around it. Each layer takes at most one transition a frame. A trigger stays set
-/// until a transition uses it or the animator is disabled; enabling it again starts from the first states.
+/// until a transition uses it or the animator is disabled; enabling it again starts from the first states, unless it
+/// keeps its state while disabled. The states that a disabling or another controller cuts short show their last
+/// pictures, without their cues.
 class Animator : public Component, public IChecksWiredCalls {
     BACKLINE_TYPE(Component);
 

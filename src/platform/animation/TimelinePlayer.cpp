@@ -99,10 +99,8 @@ void TimelinePlayer::Start() {
 void TimelinePlayer::OnDisable() {
     if (!_playback)
         return;
-    if (std::exchange(_state, State::Stopped) != State::Stopped) {
-        _playback->Seek(Duration());
-        _playback->Show();
-    }
+    if (std::exchange(_state, State::Stopped) != State::Stopped)
+        _playback->ShowEnd();
     _playback->Seek(0);
 }
 

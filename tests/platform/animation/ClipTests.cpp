@@ -182,6 +182,31 @@ TEST(Animator, HoldsItsFirstPictureForTheDelayEachTimeItIsEnabled) {
     }
 }
 
+TEST(Animator, AStateCutShortLeavesNothingOnThatItSwitchedOnForTheWhile) {
+    for (const bool keepsState : {false, true}) {
+        Object& rig = Started(fmt::format(R"x(<Animator KeepStateWhileDisabled="{}"><Controller>
+            <State name="Rest"/>
+            <State name="Flash" on="Flash" next="Rest"><Track field="Arm:Active" keys="0: true, 0.4: false"/></State>
+            </Controller></Animator>)x",
+                                          keepsState));
+        Object& arm = *rig.Find("Arm");
+        arm.SetActive(false);
+        rig.Require<Animator>().SetTrigger("Flash");
+        StepFrames();
+        Application::RunFrame(0.2);
+        ASSERT_TRUE(arm.IsActiveSelf());
+
+        rig.SetActive(false);
+        rig.SetActive(true);
+        StepFrames();
+        EXPECT_EQ(rig.Require<Animator>().CurrentState().Name, keepsState ? "Flash" : "Rest");
+        EXPECT_EQ(arm.IsActiveSelf(), keepsState) << "only one that goes on where it was may still show it";
+        Application::RunFrame(0.3);
+        EXPECT_FALSE(arm.IsActiveSelf());
+        rig.Destroy();
+    }
+}
+
 TEST(Animator, TheContentBuildNamesWhatDoesNotResolve) {
     const std::pair<std::string_view, std::string_view> faults[] = {
         {"<Track field='Leg:Scale' keys='0: 1'/>", "no object \"Leg\""},
