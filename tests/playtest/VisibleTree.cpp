@@ -1,6 +1,7 @@
 #include "playtest/VisibleTree.h"
 
 #include "platform/canvas/controls/Selectable.h"
+#include "platform/canvas/graphics/Image.h"
 #include "platform/canvas/graphics/Text.h"
 #include "platform/canvas/pointer/HitTest.h"
 #include "platform/input/Physics.h"
@@ -123,11 +124,14 @@ std::string ShownText(const Object& object) {
     return shown;
 }
 
-std::vector<std::pair<Object*, Rect>> VisibleTexts() {
-    std::vector<std::pair<Object*, Rect>> texts;
+std::vector<ShownWords> VisibleTexts() {
+    std::vector<ShownWords> texts;
     VisitVisible(Scenes::Roots(), [&](Object& object, int) {
         if (auto* text = object.Get<Text>(); text && text->IsEnabled() && !OwnText(object).empty())
-            texts.emplace_back(&object, text->Layout().ScreenRect(text->LinesRect()));
+            texts.push_back({&object, OwnText(object), text->Layout().ScreenRect(text->LinesRect())});
+        if (const auto* image = object.Get<Image>(); image && image->IsEnabled() && image->Color.A > 0)
+            for (const auto& [words, box] : image->Words())
+                texts.push_back({&object, words, image->Layout().ScreenRect(box)});
     });
     return texts;
 }

@@ -13,8 +13,15 @@ class Playtest;
 std::vector<Object*> FindVisible(std::string_view name);
 /// The texts on and below an object as they are shown, joined by spaces.
 std::string ShownText(const Object& object);
-/// Each visible text below the roots, with the box around its lines in screen pixels.
-std::vector<std::pair<Object*, Rect>> VisibleTexts();
+/// Words that a player reads: a text's lines, or words painted into a picture.
+struct ShownWords {
+    Object* Owner;
+    std::string Text;
+    /// Around them, in screen pixels.
+    Rect Box;
+};
+/// Each visible text below the roots, and each visible image's painted words.
+std::vector<ShownWords> VisibleTexts();
 /// The rectangles, in screen pixels, in which an object and the visible objects below it draw something.
 std::vector<Rect> DrawnRects(const Object& object);
 /// A pixel at which a finger would reach the object's control, or its collider, right now.

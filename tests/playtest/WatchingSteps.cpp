@@ -100,11 +100,11 @@ const StepType expectClear("expect-clear", [](Playtest& test, Arguments& argumen
         const auto texts = VisibleTexts();
         for (const Object* cover : covers)
             for (const Rect& drawn : DrawnRects(*cover))
-                for (const auto& [text, lines] : texts)
-                    if (isBelowOther(text) && !text->IsWithin(*cover) && Overlap(drawn, lines))
+                for (const auto& [owner, words, box] : texts)
+                    if (isBelowOther(owner) && !owner->IsWithin(*cover) && Overlap(drawn, box))
                         return std::optional<std::string>(fmt::format("{} covers \"{}\" of {} {} with {}",
-                                                                      cover->Path(), ShownText(*text), text->Path(),
-                                                                      DescribeRect(lines), DescribeRect(drawn)));
+                                                                      cover->Path(), words, owner->Path(),
+                                                                      DescribeRect(box), DescribeRect(drawn)));
         return std::optional<std::string>();
     });
 });

@@ -6,7 +6,7 @@ namespace backline {
 namespace {
 
 void PackArt(Pack& pack) {
-    const std::string code = pack.CodeKey("src/packer/art/Svg.cpp");
+    const std::string code = pack.CodeKey("src/packer/art/Svg.cpp") + pack.CodeKey("src/platform/render/Sprite.cpp");
     const auto sources = pack.AssetSources(".svg");
     pack.Parallel(sources.size(), [&](std::size_t index) {
         const auto& source = sources[index];

@@ -75,10 +75,12 @@ Bitmap PaintEarth(const Bitmap& day, const Bitmap& night) {
 void PackEarth(Pack& pack) {
     const std::string day = ReadFile(Photographs / "earth.jpg");
     const std::string night = ReadFile(Photographs / "night.jpg");
-    pack.Produce("resources/Art/Earth.sprite", pack.CodeKey("src/packer/art/Earth.cpp") + day + night, [&] {
-        const Bitmap earth = PaintEarth(Bitmap::Decode(day), Bitmap::Decode(night));
-        return Sprite::Pack({.Size = earth.Size()}, earth);
-    });
+    pack.Produce(
+        "resources/Art/Earth.sprite",
+        pack.CodeKey("src/packer/art/Earth.cpp") + pack.CodeKey("src/platform/render/Sprite.cpp") + day + night, [&] {
+            const Bitmap earth = PaintEarth(Bitmap::Decode(day), Bitmap::Decode(night));
+            return Sprite::Pack({.Size = earth.Size()}, earth);
+        });
 }
 
 const PackStep step(PackStage::Convert, PackEarth);

@@ -3,6 +3,9 @@
 #include "platform/base/Exception.h"
 
 #include <librsvg/rsvg.h>
+#include <pugixml.hpp>
+
+#include <sstream>
 
 namespace backline {
 namespace {
@@ -32,14 +35,66 @@ SpriteShape ReadShape(const Markup& root) {
             .Repeats = Attribute(root, "data-repeat", false)};
 }
 
+using Document = std::unique_ptr<RsvgHandle, decltype(&g_object_unref)>;
+
+Document Load(std::string_view svg, std::string_view file) {
+    GError* error = nullptr;
+    Document document(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error),
+                      g_object_unref);
+    if (!document)
+        FailDrawing(file, error);
+    return document;
+}
+
+std::string WordsOf(const pugi::xml_node& text) {
+    std::string words;
+    for (const pugi::xml_node& piece : text.select_nodes(".//text()") | std::views::transform(&pugi::xpath_node::node))
+        words += piece.value();
+    return fmt::format("{}", fmt::join(Split(words, " \n\t"), " "));
+}
+
+/// Each `<text>` of the drawing, measured where it is drawn.
+std::vector<PaintedWords> FindWords(std::string_view svg, const SpriteShape& shape, std::string_view file) {
+    pugi::xml_document tree;
+    if (!tree.load_buffer(svg.data(), svg.size()))
+        return {};
+    const auto texts = tree.select_nodes("//*[local-name()='text']");
+    if (texts.empty())
+        return {};
+    // Only an element with an id can be measured, and an id changes nothing in the picture.
+    std::vector<std::pair<std::string, std::string>> idsAndWords;
+    for (const pugi::xpath_node& found : texts) {
+        pugi::xml_node text = found.node();
+        if (text.attribute("id").empty())
+            text.append_attribute("id") = fmt::format("painted-words-{}", idsAndWords.size()).c_str();
+        idsAndWords.emplace_back(fmt::format("#{}", text.attribute("id").value()), WordsOf(text));
+    }
+    std::ostringstream marked;
+    tree.save(marked, "", pugi::format_raw);
+
+    const Document document = Load(marked.str(), file);
+    const RsvgRectangle viewport{0, 0, shape.Size.x, shape.Size.y};
+    std::vector<PaintedWords> words;
+    for (const auto& [id, text] : idsAndWords) {
+        RsvgRectangle box{};
+        GError* error = nullptr;
+        if (!rsvg_handle_get_geometry_for_layer(document.get(), id.c_str(), &viewport, nullptr, &box, &error))
+            FailDrawing(file, error);
+        if (box.width > 0 && box.height > 0 && !text.empty()) {
+            const auto top = static_cast<float>(shape.Size.y - box.y);
+            words.push_back({text,
+                             {{static_cast<float>(box.x), top - static_cast<float>(box.height)},
+                              {static_cast<float>(box.x + box.width), top}}});
+        }
+    }
+    return words;
+}
+
 } // namespace
 
 Bitmap RasterizeSvg(std::string_view svg, glm::ivec2 pixels, std::string_view file) {
     GError* error = nullptr;
-    const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> document(
-        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error), g_object_unref);
-    if (!document)
-        FailDrawing(file, error);
+    const Document document = Load(svg, file);
 
     const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
         cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pixels.x, pixels.y), cairo_surface_destroy);
@@ -59,7 +114,8 @@ Bitmap RasterizeSvg(std::string_view svg, glm::ivec2 pixels, std::string_view fi
 
 std::string ConvertSvg(std::string_view svg, std::string_view file) {
     const Markup root = Markup::Parse(svg, file);
-    const SpriteShape shape = ReadShape(root);
+    SpriteShape shape = ReadShape(root);
+    shape.Words = FindWords(svg, shape, file);
 
     // Small pictures are the ones that get enlarged: by a pop, by perspective, or on a dense screen.
     const bool isSmall = shape.Size.x * shape.Size.y <= 320 * 320 && std::max(shape.Size.x, shape.Size.y) <= 1024;

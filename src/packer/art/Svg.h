@@ -13,6 +13,8 @@ Bitmap RasterizeSvg(std::string_view svg, glm::ivec2 pixels, std::string_view fi
 ///     data-pivot="96 180"         from the top left; the middle by default
 ///     data-density="0.5"          pixels to a unit; by default 2 for a small picture and 1 for a large one
 ///     data-repeat="true"          the picture tiles
+///
+/// Each `<text>` becomes painted words of the sprite, at the place where it is drawn.
 std::string ConvertSvg(std::string_view svg, std::string_view file);
 
 } // namespace backline

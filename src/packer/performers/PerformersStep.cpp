@@ -74,7 +74,7 @@ private:
 
     Pack& _pack;
     std::filesystem::path _folder;
-    std::string _converter = _pack.CodeKey("src/packer/art/Svg.cpp");
+    std::string _converter = _pack.CodeKey("src/packer/art/Svg.cpp") + _pack.CodeKey("src/platform/render/Sprite.cpp");
     Markup _rig = Read("Rig.xml");
     Markup _sharedClips = Read("clips/Shared.xml");
     Wardrobe _wardrobe;

@@ -11,12 +11,18 @@
 namespace backline {
 namespace {
 
-constexpr std::string_view Magic = "BLSPRITE";
+constexpr std::string_view Magic = "BLSPRIT2";
 
-/// Follows the magic; the picture follows this.
+/// Follows the magic. Then come as many `PackedWords`, each followed by its text, and then the picture.
 struct PackedShape {
     std::array<float, 8> Numbers{};
     std::uint32_t Repeats = 0;
+    std::uint32_t WordCount = 0;
+};
+
+struct PackedWords {
+    std::array<float, 4> Box{};
+    std::uint32_t Length = 0;
 };
 
 /// A copy of more pixels than this takes longer to make than a frame can spare.
@@ -56,7 +62,7 @@ void FieldReader<std::shared_ptr<Sprite>>::Read(const FieldContext& context, con
 }
 
 Sprite::Sprite(SpriteShape shape, glm::ivec2 pixelSize, std::function<Bitmap(int)> makePixels)
-    : _shape(shape), _pixelSize(pixelSize),
+    : _shape(std::move(shape)), _pixelSize(pixelSize),
       _makePixels(std::make_shared<const std::function<Bitmap(int)>>(std::move(makePixels))), _id(Atlas::NewOwner()) {}
 
 std::shared_ptr<Sprite> Sprite::FromBitmap(Bitmap pixels) {
@@ -70,25 +76,50 @@ std::shared_ptr<Sprite> Sprite::FromBitmap(Bitmap pixels) {
 }
 
 std::shared_ptr<Sprite> Sprite::Unpack(std::string bytes) {
-    PackedShape packed;
-    if (!bytes.starts_with(Magic) || bytes.size() < Magic.size() + sizeof packed)
+    std::string_view rest = bytes;
+    const auto take = [&]<class T>(T& value) {
+        if (rest.size() < sizeof value)
+            Throw(ExceptionType::Format, "This is no sprite");
+        std::memcpy(&value, rest.data(), sizeof value);
+        rest.remove_prefix(sizeof value);
+    };
+    if (!rest.starts_with(Magic))
         Throw(ExceptionType::Format, "This is no sprite");
-    std::memcpy(&packed, bytes.data() + Magic.size(), sizeof packed);
+    rest.remove_prefix(Magic.size());
+    PackedShape packed;
+    take(packed);
     const auto [width, height, pivotX, pivotY, left, bottom, right, top] = packed.Numbers;
-    const SpriteShape shape{{width, height}, {pivotX, pivotY}, {left, bottom, right, top}, packed.Repeats != 0};
+    SpriteShape shape{{width, height}, {pivotX, pivotY}, {left, bottom, right, top}, packed.Repeats != 0, {}};
+    shape.Words.resize(packed.WordCount);
+    for (PaintedWords& words : shape.Words) {
+        PackedWords place;
+        take(place);
+        if (rest.size() < place.Length)
+            Throw(ExceptionType::Format, "This is no sprite");
+        words = {std::string(rest.substr(0, place.Length)),
+                 {{place.Box[0], place.Box[1]}, {place.Box[2], place.Box[3]}}};
+        rest.remove_prefix(place.Length);
+    }
 
-    PackedPixels pixels(std::move(bytes.erase(0, Magic.size() + sizeof packed)));
+    PackedPixels pixels(std::move(bytes.erase(0, bytes.size() - rest.size())));
     const glm::ivec2 size = pixels.Size();
-    auto sprite = std::make_shared<Sprite>(shape, size, std::bind_front(&PackedPixels::Unpack, std::move(pixels)));
+    auto sprite =
+        std::make_shared<Sprite>(std::move(shape), size, std::bind_front(&PackedPixels::Unpack, std::move(pixels)));
     sprite->_isPacked = true;
     return sprite;
 }
 
 std::string Sprite::Pack(const SpriteShape& shape, Bitmap pixels) {
-    const auto& [size, pivot, border, repeats] = shape;
-    const PackedShape packed{{size.x, size.y, pivot.x, pivot.y, border.x, border.y, border.z, border.w}, repeats};
-    return std::string(Magic).append(reinterpret_cast<const char*>(&packed), sizeof packed) +
-           PackedPixels::Pack(std::move(pixels));
+    const auto& [size, pivot, border, repeats, words] = shape;
+    const PackedShape packed{{size.x, size.y, pivot.x, pivot.y, border.x, border.y, border.z, border.w},
+                             repeats,
+                             static_cast<std::uint32_t>(words.size())};
+    std::string bytes = std::string(Magic).append(reinterpret_cast<const char*>(&packed), sizeof packed);
+    for (const auto& [text, box] : words) {
+        const PackedWords place{{box.Min.x, box.Min.y, box.Max.x, box.Max.y}, static_cast<std::uint32_t>(text.size())};
+        bytes.append(reinterpret_cast<const char*>(&place), sizeof place).append(text);
+    }
+    return bytes + PackedPixels::Pack(std::move(pixels));
 }
 
 const AtlasRegion& Sprite::Place(Atlas& atlas, glm::vec2 screenSize) const {

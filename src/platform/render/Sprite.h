@@ -1,16 +1,26 @@
 #pragma once
 
 #include "platform/render/Bitmap.h"
+#include "platform/render/Rect.h"
 #include "platform/scene/Asset.h"
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace backline {
 
 class Atlas;
 struct AtlasRegion;
+
+/// Words in a picture, where they are painted: in units, from the bottom left.
+struct PaintedWords {
+    std::string Text;
+    Rect Box;
+
+    bool operator==(const PaintedWords&) const = default;
+};
 
 /// How a picture is laid out, in the units in which it was drawn: one unit is one canvas unit.
 struct SpriteShape {
@@ -21,6 +31,9 @@ struct SpriteShape {
     glm::vec4 Border{0};
     /// Texture coordinates beyond 0..1 wrap around.
     bool Repeats = false;
+    /// Words painted into the picture, such as a building's sign. Whatever is laid over the picture must leave them
+    /// readable, as it must a label.
+    std::vector<PaintedWords> Words;
 };
 
 /// A picture that can be drawn. Its pixels are made only when it is, and only as large as it appears.

@@ -27,6 +27,27 @@ TEST(Svg, ADrawingWithoutAViewBoxScalesToo) {
     EXPECT_EQ(pixels.At(40, 20), Bitmap::Pixel(0));
 }
 
+TEST(Svg, PaintedWordsAreMeasuredWhereTheyAreDrawn) {
+    const auto sprite = Sprite::Unpack(ConvertSvg(
+        R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="100" viewBox="-100 -100 200 100">
+             <g transform="translate(-90 0)"><text y="-50" font-size="20">LIVE <tspan>ROOM</tspan></text></g>
+             <text id="Empty" y="-10" font-size="20"> </text>
+             <rect x="0" y="-40" width="80" height="30"/>
+           </svg>)svg",
+        "Sign.svg"));
+    ASSERT_EQ(sprite->Shape().Words.size(), 1);
+    const auto& [text, box] = sprite->Shape().Words[0];
+    EXPECT_EQ(text, "LIVE ROOM");
+    // From the bottom left: the baseline is 50 up, and the words start 10 from the left.
+    EXPECT_NEAR(box.Min.x, 10, 2);
+    EXPECT_THAT(box.Min.y, testing::AllOf(testing::Gt(40), testing::Lt(50)));
+    EXPECT_THAT(box.Max.y, testing::AllOf(testing::Gt(62), testing::Lt(75)));
+    EXPECT_THAT(box.Max.x, testing::AllOf(testing::Gt(80), testing::Lt(200)));
+
+    EXPECT_THAT(Sprite::Unpack(ConvertSvg(Document(R"(width="40" height="20")"), "Card.svg"))->Shape().Words,
+                testing::IsEmpty());
+}
+
 TEST(Svg, AFaultNamesItsFile) {
     for (const char* attributes : {R"(width="40")", R"(width="0" height="9")", R"(width="9000" height="9")",
                                    R"(width="9" height="9" data-border="5")", R"(width="9" height="9"><g)"}) {

@@ -38,6 +38,28 @@ Rect Image::PictureRect() const {
     return {corner, corner + size};
 }
 
+std::vector<PaintedWords> Image::Words() const {
+    if (!_sprite || Fit == ImageFit::Sliced || Fit == ImageFit::Tiled)
+        return {};
+    const Rect rect = PictureRect();
+    const glm::vec2 size = _sprite->Size();
+    // What `Cover` shows of the picture, as a share of it from the bottom left.
+    Rect shown{{0, 0}, {1, 1}};
+    if (Fit == ImageFit::Cover) {
+        const glm::vec2 scales = rect.Size() / size;
+        const glm::vec2 share = scales / std::max(scales.x, scales.y);
+        shown.Min = (1.0f - share) * Align.Min;
+        shown.Max = shown.Min + share;
+    }
+    const auto place = [&](glm::vec2 point) {
+        return glm::mix(rect.Min, rect.Max, (point / size - shown.Min) / shown.Size());
+    };
+    std::vector<PaintedWords> words;
+    for (const auto& [text, box] : _sprite->Shape().Words)
+        words.push_back({text, {place(box.Min), place(box.Max)}});
+    return words;
+}
+
 void Image::Draw(Painter& painter) {
     if (!_sprite || FillAmount <= 0)
         return;

@@ -40,6 +40,10 @@ public:
     const std::shared_ptr<backline::Sprite>& Sprite() const { return _sprite; }
     void SetSprite(std::shared_ptr<backline::Sprite> sprite);
 
+    /// The painted words of its sprite (`SpriteShape::Words`) as drawn, in its rectangle's coordinates. None when the
+    /// picture is sliced or tiled, which moves words apart.
+    std::vector<PaintedWords> Words() const;
+
     float ContentWidth() override;
     float ContentHeight(float width) override;
     void Draw(Painter& painter) override;
