@@ -21,6 +21,16 @@ const StepType patience("patience", [](Playtest&, Arguments& arguments) {
 
 const StepType scene("scene", [](Playtest& test, Arguments& arguments) { test.Launch().Scene = arguments.Word(); });
 
+// Read by the build, which plays the script once on each screen. Here it only checks what it says.
+const StepType screens("screens", [](Playtest&, Arguments& arguments) {
+    while (!arguments.IsEmpty()) {
+        const std::string screen = arguments.Word();
+        const auto sides = Split(screen, "x");
+        if (sides.size() != 2 || !ParseNumber<int>(sides[0]) || !ParseNumber<int>(sides[1]))
+            FailStep("\"{}\" is no screen: give WIDTHxHEIGHT", screen);
+    }
+});
+
 const StepType developer("developer", [](Playtest& test, Arguments&) { test.Launch().Developer = true; });
 
 const StepType run("run", [](Playtest& test, Arguments& arguments) { test.Run(Duration(arguments)); });
