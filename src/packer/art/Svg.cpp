@@ -53,12 +53,12 @@ std::string WordsOf(const pugi::xml_node& text) {
     return fmt::format("{}", fmt::join(Split(words, " \n\t"), " "));
 }
 
-/// Each `<text>` of the drawing, measured where it is drawn.
+/// Each `<text data-sign="…">` of the drawing, measured where it is drawn.
 std::vector<PaintedWords> FindWords(std::string_view svg, const SpriteShape& shape, std::string_view file) {
     pugi::xml_document tree;
     if (!tree.load_buffer(svg.data(), svg.size()))
         return {};
-    const auto texts = tree.select_nodes("//*[local-name()='text']");
+    const auto texts = tree.select_nodes("//*[local-name()='text'][@data-sign='true']");
     if (texts.empty())
         return {};
     // Only an element with an id can be measured, and an id changes nothing in the picture.

@@ -14,7 +14,8 @@ Bitmap RasterizeSvg(std::string_view svg, glm::ivec2 pixels, std::string_view fi
 ///     data-density="0.5"          pixels to a unit; by default 2 for a small picture and 1 for a large one
 ///     data-repeat="true"          the picture tiles
 ///
-/// Each `<text>` becomes painted words of the sprite, at the place where it is drawn.
+/// A `<text data-sign="true">` is a sign: words that the player reads in the picture, such as a building's name. The
+/// sprite keeps them and where they are drawn, and nothing laid over the picture may cover them.
 std::string ConvertSvg(std::string_view svg, std::string_view file);
 
 } // namespace backline

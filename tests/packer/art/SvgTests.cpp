@@ -27,11 +27,12 @@ TEST(Svg, ADrawingWithoutAViewBoxScalesToo) {
     EXPECT_EQ(pixels.At(40, 20), Bitmap::Pixel(0));
 }
 
-TEST(Svg, PaintedWordsAreMeasuredWhereTheyAreDrawn) {
+TEST(Svg, SignsAreMeasuredWhereTheyAreDrawn) {
     const auto sprite = Sprite::Unpack(ConvertSvg(
         R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="100" viewBox="-100 -100 200 100">
-             <g transform="translate(-90 0)"><text y="-50" font-size="20">LIVE <tspan>ROOM</tspan></text></g>
-             <text id="Empty" y="-10" font-size="20"> </text>
+             <g transform="translate(-90 0)"><text y="-50" font-size="20" data-sign="true">LIVE <tspan>ROOM</tspan></text></g>
+             <text id="Blank" y="-10" font-size="20" data-sign="true"> </text>
+             <text y="-10" font-size="20">decoration</text>
              <rect x="0" y="-40" width="80" height="30"/>
            </svg>)svg",
         "Sign.svg"));
