@@ -90,14 +90,13 @@ std::shared_ptr<Sprite> Sprite::Unpack(std::string bytes) {
     take(packed);
     const auto [width, height, pivotX, pivotY, left, bottom, right, top] = packed.Numbers;
     SpriteShape shape{{width, height}, {pivotX, pivotY}, {left, bottom, right, top}, packed.Repeats != 0, {}};
-    shape.Words.resize(packed.WordCount);
-    for (PaintedWords& words : shape.Words) {
+    for (std::uint32_t count = 0; count < packed.WordCount; ++count) {
         PackedWords place;
         take(place);
         if (rest.size() < place.Length)
             Throw(ExceptionType::Format, "This is no sprite");
-        words = {std::string(rest.substr(0, place.Length)),
-                 {{place.Box[0], place.Box[1]}, {place.Box[2], place.Box[3]}}};
+        shape.Words.push_back(
+            {std::string(rest.substr(0, place.Length)), {{place.Box[0], place.Box[1]}, {place.Box[2], place.Box[3]}}});
         rest.remove_prefix(place.Length);
     }
 

@@ -188,6 +188,15 @@ TEST(PackedPixels, RefusesDamagedBytes) {
     EXPECT_THROW(PackedPixels("\x22" + bytes.substr(1)).Unpack(0), Exception);
 }
 
+TEST(Sprite, KeepsItsSignsAndRefusesThemCutShort) {
+    const SpriteShape shape{.Size = {40, 20}, .Words = {{"OPEN", {{1, 2}, {30, 9}}}, {"", {{0, 0}, {1, 1}}}}};
+    const std::string bytes = Sprite::Pack(shape, Bitmap({40, 20}));
+    EXPECT_EQ(Sprite::Unpack(bytes)->Shape().Words, shape.Words);
+    // Within the shape and the signs, before the picture begins.
+    for (const std::size_t length : {12, 50, 60, 70})
+        EXPECT_THROW(Sprite::Unpack(bytes.substr(0, length)), Exception) << length;
+}
+
 TEST_F(Drawing, TrimmingALargeSpriteLosesNoneOfIt) {
     Bitmap pixels({600, 600});
     int inked = 0;
