@@ -1,6 +1,7 @@
 #include "platform/base/Clock.h"
 #include "platform/net/Http.h"
 #include "platform/scene/Application.h"
+#include "platform/sdk/Device.h"
 #include "platform/sdk/backend/BackendClient.h"
 #include "platform/sdk/debug/DebugOptions.h"
 #include "playtest/Playtest.h"
@@ -28,6 +29,15 @@ const StepType screens("screens", [](Playtest&, Arguments& arguments) {
         const auto sides = Split(screen, "x");
         if (sides.size() != 2 || !ParseNumber<int>(sides[0]) || !ParseNumber<int>(sides[1]))
             FailStep("\"{}\" is no screen: give WIDTHxHEIGHT", screen);
+    }
+});
+
+// Read by the build too, which plays the script once more in each of those languages, on the smallest screen.
+const StepType languages("languages", [](Playtest&, Arguments& arguments) {
+    while (!arguments.IsEmpty()) {
+        const std::string code = arguments.Word();
+        if (!sdk::Device::LanguageName(code))
+            FailStep("\"{}\" is no language of the game: give its two letters, as de", code);
     }
 });
 

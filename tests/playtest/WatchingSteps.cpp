@@ -1,5 +1,6 @@
 #include "platform/canvas/LayoutRect.h"
 #include "playtest/Playtest.h"
+#include "playtest/TextPattern.h"
 #include "playtest/VisibleTree.h"
 
 namespace backline {
@@ -28,7 +29,8 @@ const StepType waitLog("wait-log", [](Playtest& test, Arguments& arguments) {
 
 const StepType expectText("expect-text", [](Playtest& test, Arguments& arguments) {
     const std::string name = arguments.Word();
-    const Pattern pattern = MakePattern(arguments.Rest());
+    test.RunningGame();
+    const Pattern pattern = MakeTextPattern(arguments.Rest());
     std::vector<std::string> shown;
     test.WaitUntil(
         [&] {
