@@ -1,6 +1,7 @@
 #include "platform/render/text/Fonts.h"
 #include "platform/render/text/ShapedText.h"
 #include "platform/render/text/TextLayout.h"
+#include "support/WordBreaks.h"
 
 #include <gmock/gmock.h>
 
@@ -88,10 +89,44 @@ TEST(TextLayout, WrapsToAWidthAndFitsItsOwnMeasure) {
     EXPECT_FLOAT_EQ(layout.Measure().x, natural.x / 2);
 }
 
+TEST(ShapedText, KoreanBreaksAtSpacesAndInsideOnlyAWordWiderThanTheLine) {
+    constexpr std::string_view Story =
+        "그게 꼭 20년 전 오늘 밤의 <b>The Midnight Sun</b>이야. 난 그 앰프를 리스본부터 리우까지 날랐지!";
+    for (const char* font : {"Noto Sans", "League Spartan Bold"})
+        EXPECT_THAT(KoreanWordsBrokenThatFit(Story, {.Font = font}), testing::IsEmpty()) << font;
+
+    // Five syllables do not fit in four ems: that word alone is split, and no line runs over.
+    RichText text;
+    text.Parse(Story, {});
+    ShapedText shaped;
+    shaped.Shape(text, {}, {.Width = 4});
+    for (const ShapedText::Glyph& letter : shaped.Glyphs | std::views::filter(&ShapedText::Glyph::Face))
+        EXPECT_LE(letter.Position.x + letter.Advance, 4.001f) << letter.Byte;
+    const auto starts = shaped.Lines | std::views::transform([&](const auto& line) {
+                            return std::string_view(text.Plain).substr(line.FirstByte, line.EndByte - line.FirstByte);
+                        });
+    EXPECT_THAT(std::vector(starts.begin(), starts.end()),
+                testing::AllOf(testing::Contains("리우까지 "), testing::Not(testing::Contains("리스본부터 "))));
+}
+
+TEST(ShapedText, JapaneseAndChineseStillBreakBetweenAnyTwoLetters) {
+    RichText text;
+    ShapedText shaped;
+    for (const char* sentence :
+         {"今夜はリスボンのクラブで君たちの初ライブだ。", "今晚是你们在里斯本俱乐部的第一场演出。"}) {
+        text.Parse(sentence, {});
+        shaped.Shape(text, {}, {.Width = 5.5f});
+        EXPECT_GE(shaped.Lines.size(), 4) << sentence;
+        EXPECT_LE(shaped.Size.x, 5.5f) << sentence;
+    }
+}
+
 TEST(TextLayout, ShrinksBeforeItSplitsAWordAndNeverRunsOver) {
     TextLayout layout;
-    layout.Set("Soundcheck", {.Size = 40, .MinSize = 10});
-    EXPECT_NEAR(layout.FittedSize({layout.Measure().x / 2, 500}), 20, 0.1f);
+    for (const char* word : {"Soundcheck", "리스본부터"}) {
+        layout.Set(word, {.Size = 40, .MinSize = 10});
+        EXPECT_NEAR(layout.FittedSize({layout.Measure().x / 2, 500}), 20, 0.1f) << word;
+    }
 
     const Rect box{{0, 0}, {120, 40}};
     layout.Set(Sentence, {.Size = 40, .MinSize = 24});

@@ -24,11 +24,46 @@ bool HasJoinedLetters(const std::string& text) {
     return false;
 }
 
-void SetAttributes(PangoLayout& layout, const RichText& text, const TextStyle& style) {
+/// The bytes of a word, from its first to past its last.
+struct Word {
+    int Begin = 0;
+    int End = 0;
+};
+
+/// Korean is written with spaces between its words and read broken only there, where Pango would break between any
+/// two syllables. These are the words between spaces that hold Hangul, with whatever Latin letters, digits or marks
+/// are written onto them.
+std::vector<Word> KoreanWords(const std::string& text) {
+    std::vector<Word> words;
+    const char* word = nullptr;
+    bool isKorean = false;
+    for (const char* letter = text.c_str();; letter = g_utf8_next_char(letter)) {
+        const gunichar character = g_utf8_get_char(letter);
+        if (character == 0 || g_unichar_isspace(character)) {
+            if (word && isKorean)
+                words.push_back({static_cast<int>(word - text.c_str()), static_cast<int>(letter - text.c_str())});
+            word = nullptr;
+            isKorean = false;
+            if (character == 0)
+                return words;
+        } else {
+            word = word ? word : letter;
+            isKorean |= g_unichar_get_script(character) == G_UNICODE_SCRIPT_HANGUL;
+        }
+    }
+}
+
+void SetAttributes(PangoLayout& layout, const RichText& text, const TextStyle& style, std::span<const Word> whole) {
     const std::unique_ptr<PangoAttrList, decltype(&pango_attr_list_unref)> list(pango_attr_list_new(),
                                                                                 pango_attr_list_unref);
     if (style.LetterSpacing != 0 && !HasJoinedLetters(text.Plain))
         pango_attr_list_insert(list.get(), pango_attr_letter_spacing_new(ToUnits(style.LetterSpacing)));
+    for (const Word& word : whole) {
+        PangoAttribute* unbroken = pango_attr_allow_breaks_new(false);
+        unbroken->start_index = word.Begin;
+        unbroken->end_index = word.End;
+        pango_attr_list_insert(list.get(), unbroken);
+    }
 
     std::size_t begin = 0;
     for (const RichText::Span& span : text.Spans) {
@@ -53,11 +88,12 @@ void SetAttributes(PangoLayout& layout, const RichText& text, const TextStyle& s
     pango_layout_set_attributes(&layout, list.get());
 }
 
-PangoLayout& LayOut(const RichText& text, const TextStyle& style, const LineBreaking& breaking) {
+PangoLayout& LayOut(const RichText& text, const TextStyle& style, const LineBreaking& breaking,
+                    std::span<const Word> whole) {
     PangoLayout& layout = Fonts::SharedLayout();
     pango_layout_set_font_description(&layout, Fonts::FindTypeface(style.Font).Description);
     pango_layout_set_text(&layout, text.Plain.data(), static_cast<int>(text.Plain.size()));
-    SetAttributes(layout, text, style);
+    SetAttributes(layout, text, style, whole);
     pango_layout_set_width(&layout, breaking.Width ? std::max(ToUnits(*breaking.Width), 1) : -1);
     pango_layout_set_wrap(&layout, breaking.SplitsWords ? PANGO_WRAP_WORD_CHAR : PANGO_WRAP_WORD);
     pango_layout_set_ellipsize(&layout, breaking.MostLines ? PANGO_ELLIPSIZE_END : PANGO_ELLIPSIZE_NONE);
@@ -91,30 +127,48 @@ void AddRun(std::vector<ShapedText::Glyph>& glyphs, const PangoGlyphItem& run, c
     }
 }
 
+/// Takes the glyphs and lines of a layout.
+void Read(ShapedText& shaped, PangoLayout& layout, const RichText& text, const TextStyle& style) {
+    shaped.Glyphs.clear();
+    shaped.Lines.clear();
+    shaped.Size = {};
+    shaped.CapHeight = Fonts::FindTypeface(style.Font).CapHeight;
+
+    for (GSList* node = pango_layout_get_lines_readonly(&layout); node; node = node->next) {
+        const auto& source = *static_cast<const PangoLayoutLine*>(node->data);
+        ShapedText::Line line{.FirstGlyph = shaped.Glyphs.size(),
+                              .FirstByte = source.start_index,
+                              .EndByte = source.start_index + source.length};
+        for (GSList* run = source.runs; run; run = run->next)
+            AddRun(shaped.Glyphs, *static_cast<const PangoGlyphItem*>(run->data), text, line.Width);
+        line.EndGlyph = shaped.Glyphs.size();
+
+        // The style alone sets a line's height: a fallback font's own would make lines jump.
+        const auto glyphs = shaped.GlyphsOf(line);
+        const float scale = glyphs.empty() ? 1 : std::ranges::max(glyphs, {}, &ShapedText::Glyph::Scale).Scale;
+        line.Baseline = shaped.Size.y + (style.LineHeight + shaped.CapHeight) * scale / 2;
+        shaped.Size = {std::max(shaped.Size.x, line.Width), shaped.Size.y + style.LineHeight * scale};
+        shaped.Lines.push_back(line);
+    }
+}
+
 } // namespace
 
 void ShapedText::Shape(const RichText& text, const TextStyle& style, const LineBreaking& breaking) {
-    Glyphs.clear();
-    Lines.clear();
-    Size = {};
-    CapHeight = Fonts::FindTypeface(style.Font).CapHeight;
+    std::vector<Word> whole = breaking.Width ? KoreanWords(text.Plain) : std::vector<Word>();
+    Read(*this, LayOut(text, style, breaking, whole), text, style);
+    if (!breaking.SplitsWords || whole.empty())
+        return;
 
-    for (GSList* node = pango_layout_get_lines_readonly(&LayOut(text, style, breaking)); node; node = node->next) {
-        const auto& source = *static_cast<const PangoLayoutLine*>(node->data);
-        Line line{.FirstGlyph = Glyphs.size(),
-                  .FirstByte = source.start_index,
-                  .EndByte = source.start_index + source.length};
-        for (GSList* run = source.runs; run; run = run->next)
-            AddRun(Glyphs, *static_cast<const PangoGlyphItem*>(run->data), text, line.Width);
-        line.EndGlyph = Glyphs.size();
-
-        // The style alone sets a line's height: a fallback font's own would make lines jump.
-        const auto glyphs = GlyphsOf(line);
-        const float scale = glyphs.empty() ? 1 : std::ranges::max(glyphs, {}, &Glyph::Scale).Scale;
-        line.Baseline = Size.y + (style.LineHeight + CapHeight) * scale / 2;
-        Size = {std::max(Size.x, line.Width), Size.y + style.LineHeight * scale};
-        Lines.push_back(line);
-    }
+    // A word that is wider than the line on its own is split after all, as any other word would be.
+    const auto isTooWide = [&](const Word& word) {
+        float width = 0;
+        for (const Glyph& glyph : Glyphs)
+            width += glyph.Byte >= word.Begin && glyph.Byte < word.End ? glyph.Advance : 0;
+        return width > *breaking.Width;
+    };
+    if (std::erase_if(whole, isTooWide) > 0)
+        Read(*this, LayOut(text, style, breaking, whole), text, style);
 }
 
 std::span<const ShapedText::Glyph> ShapedText::GlyphsOf(const Line& line) const {
