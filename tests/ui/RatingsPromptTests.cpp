@@ -1,5 +1,6 @@
 #include "core/settings/VivizevavoPlayerPrefs.h"
 #include "model/data/StaticData.h"
+#include "model/user/Account.h"
 #include "model/user/AppModel.h"
 #include "model/user/Tutorial.h"
 #include "platform/base/Files.h"
@@ -50,6 +51,17 @@ TEST_F(RatingsPromptRule, ATutorialDelaysThePromptButNotTheCount) {
     EXPECT_TRUE(prompt.IsAllowedToShow());
     prompt.Show();
     EXPECT_EQ(Screens.PopupStates.size(), 1u);
+}
+
+TEST_F(RatingsPromptRule, AHeldPromptDoesNotOpenOnceThePlayerHasRated) {
+    RatingsPrompt::OpenIfEligible();
+    ASSERT_EQ(Screens.Queued.size(), 1u);
+    Scenes::Load("Hub");
+    AppModel::WriteUser().Tutorial().IsEnabled = false;
+    // From the settings, which open the prompt whenever they are asked.
+    AppModel::WriteUser().Account().HasPlayerReviewed = true;
+    Screens.Queued.front()->Show();
+    EXPECT_TRUE(Screens.PopupStates.empty());
 }
 
 TEST_F(RatingsPromptRule, OutsideATutorialThePromptOpensAtOnce) {

@@ -6,6 +6,7 @@
 #include "core/settings/VivizevavoPlayerPrefs.h"
 #include "model/contracts/Navigation.h"
 #include "model/data/StaticData.h"
+#include "model/user/Account.h"
 #include "model/user/AppModel.h"
 #include "platform/scene/Scenes.h"
 #include "ui/tutorial/TutorialRules.h"
@@ -13,7 +14,8 @@
 namespace backline {
 namespace {
 
-/// A prompt that fell due during a tutorial, and waits for the hub or the map once the tutorial is over.
+/// A prompt that fell due during a tutorial, and waits for the hub or the map once the tutorial is over. A restart
+/// drops it with the rest of the queue, since it counts for the session that it fell due in.
 class DelayedPrompt : public IQueueItem {
 public:
     bool IsAllowedToShow() const override {
@@ -22,7 +24,13 @@ public:
                !TutorialRules::IsUnderWay(AppModel::ReadUser());
     }
 
-    void Show() override { Resolve<IPopups>().Open(PopupType::RatingsPromptPopup); }
+    void Show() override {
+        // Meanwhile the player may have rated the game from the settings.
+        if (AppModel::ReadUser().Account().HasPlayerReviewed)
+            return Resolve<IFormQueue>().RequestNext();
+        Resolve<IPopups>().Open(PopupType::RatingsPromptPopup);
+    }
+
     int Priority() const override { return 0; }
 };
 
