@@ -47,6 +47,15 @@ private:
 };
 BACKLINE_MEMBERS(ButtonInteractBinding, _inverted);
 
+/// Escape presses the button while the flag is true.
+class ButtonEscapeBinding : public ComponentPropertyBinding<Button, bool> {
+    BACKLINE_TYPE(ComponentPropertyBinding<Button, bool>);
+
+protected:
+    void PropertyUpdated(const bool& value) override { Target().Escape = value; }
+};
+BACKLINE_MEMBERS(ButtonEscapeBinding);
+
 /// True shows the group with the alpha that its template gives it; false shows it opaque.
 class CanvasGroupAlphaBinding : public ComponentPropertyBinding<CanvasGroup, bool> {
     BACKLINE_TYPE(ComponentPropertyBinding<CanvasGroup, bool>);

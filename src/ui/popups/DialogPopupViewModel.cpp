@@ -1,10 +1,11 @@
 #include "ui/popups/DialogPopupViewModel.h"
 
+#include "platform/base/Ranges.h"
 #include "ui/views/View.h"
 
 namespace backline {
 
-BACKLINE_MEMBERS(DialogButtonViewModel, ButtonText, ButtonColor, Clicked);
+BACKLINE_MEMBERS(DialogButtonViewModel, ButtonText, ButtonColor, AnswersEscape, Clicked);
 BACKLINE_MEMBERS(QuestionViewModel, Content, CanBeClosed, Buttons);
 BACKLINE_MEMBERS(DialogPopupViewModel);
 BACKLINE_MEMBERS(ErrorPopupViewModel, AdditionalInfo);
@@ -15,6 +16,7 @@ void DialogButtonViewModel::Set(const DialogButton& data) {
     _button = data;
     ButtonText.Set(data.Text);
     ButtonColor.Set(GetButtonIndex());
+    AnswersEscape.Set(data.AnswersEscape);
 }
 
 void DialogButtonViewModel::Clicked() const {
@@ -37,11 +39,24 @@ std::vector<DialogButtons> QuestionViewModel::GetFlags(DialogButtons input) {
     return flags;
 }
 
+std::optional<DialogButtons> QuestionViewModel::EscapeAnswer(const std::vector<DialogButtons>& offered) {
+    for (const DialogButtons answer : {DialogButtons::Cancel, DialogButtons::No, DialogButtons::OK}) {
+        if (Contains(offered, answer))
+            return answer;
+    }
+    // A confirmation that is the only answer has nothing to confirm but the message.
+    if (offered == std::vector{DialogButtons::Confirm})
+        return DialogButtons::Confirm;
+    return std::nullopt;
+}
+
 void QuestionViewModel::Offer(DialogButtons buttons, DialogCallback answer) {
     _answer = std::move(answer);
-    Buttons.Set(GetFlags(buttons) | std::views::transform([this](DialogButtons flag) {
+    const auto flags = GetFlags(buttons);
+    const auto escape = EscapeAnswer(flags);
+    Buttons.Set(flags | std::views::transform([this, escape](DialogButtons flag) {
                     return DialogButton{Localize(fmt::format("Generic_{}", EnumName(flag))), flag,
-                                        Guard([this](DialogButtons pressed) { Press(pressed); })};
+                                        Guard([this](DialogButtons pressed) { Press(pressed); }), flag == escape};
                 }));
 }
 

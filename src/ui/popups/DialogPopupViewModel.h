@@ -26,6 +26,7 @@ struct DialogButton {
     std::string Text;
     DialogButtons Button{};
     DialogCallback ClickCallback;
+    bool AnswersEscape = false;
 };
 
 class DialogButtonViewModel : public ViewModelBase {
@@ -35,6 +36,7 @@ public:
     StringProperty ButtonText;
     /// The button's place among the members of `DialogButtons`, by which the template picks a style.
     IntProperty ButtonColor;
+    BoolProperty AnswersEscape;
 
     void Set(const DialogButton& data);
     void Clicked() const;
@@ -55,6 +57,9 @@ public:
 
     /// The single flags of a combination, in rising order.
     static std::vector<DialogButtons> GetFlags(DialogButtons input);
+    /// What Escape answers, as the back key does everywhere: the answer that backs out, or else the one that only
+    /// acknowledges. None when every answer acts, as a restart does.
+    static std::optional<DialogButtons> EscapeAnswer(const std::vector<DialogButtons>& offered);
 
 protected:
     void Offer(DialogButtons buttons, DialogCallback answer);
