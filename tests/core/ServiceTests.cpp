@@ -37,7 +37,10 @@ void Choose(const std::string& outcome) {
 
 class Store : public testing::Test {
 protected:
-    Store() { sdk::Store::Instance().Listings = {{"gems", {"Gems", "", 199}}, {"pack", {"Pack", "", 499}}}; }
+    Store() {
+        sdk::Store::Instance().Listings = {{"gems", {{{"english", "Gems"}, {"german", "Juwelen"}}, "", 199}},
+                                           {"pack", {{{"english", "Pack"}}, "", 499}}};
+    }
 
     void Open() {
         StoreHelper::Initialize({" gems ", "pack", "unlisted"});
@@ -73,6 +76,18 @@ TEST_F(Store, APurchaseComesAgainAtEveryStartUntilItIsConsumed) {
     Open();
     EXPECT_THAT(StoreHelper::UnprocessedPurchases(), IsEmpty());
     EXPECT_THAT(Log.Lines, Each(Not(HasSubstr(Bought[0].TransactionId))));
+}
+
+TEST_F(Store, TitlesAProductInThePlayersLanguageOrElseInEnglish) {
+    sdk::Store::Instance().Language = "German";
+    Open();
+    for (const auto& [id, title] : {std::pair{"gems", "Juwelen"}, {"pack", "Pack"}}) {
+        EXPECT_EQ(StoreHelper::GetProductWithId(id)->LocalizedTitle, title);
+        Start(id);
+        ASSERT_TRUE(StepUntil([] { return sdk::StandInSheets::Instance().Current(); }, 1));
+        EXPECT_EQ(sdk::StandInSheets::Instance().Current()->Subject, title) << "on the sheet";
+        Choose("Cancel");
+    }
 }
 
 TEST_F(Store, EveryRefusalIsReportedOnce) {

@@ -1,28 +1,22 @@
 #include "model/rules/ItemIds.h"
 #include "packer/Pack.h"
 #include "packer/data/DataBuild.h"
+#include "platform/sdk/Store.h"
 
 namespace backline::data {
 
 namespace {
 
-/// A product as the stand-in for the platform's store lists it.
-struct StoreListing {
-    std::string Title;
-    int Cents = 0;
-
-    void MapJson(JsonMap& json) { json("Title", Title)("Cents", Cents); }
-};
-
 void PackData(Pack& pack) {
     const DataBuild build = BuildGameData(pack.Content(), pack.Output());
     pack.Write(server::GameData::File, ToJson(build.Data));
 
-    std::map<std::string, StoreListing> products;
+    // The stand-in for the platform's store titles a product in every language, as the game's cards name it.
+    std::map<std::string, sdk::StoreListing> products;
     for (const CatalogItem& item : build.Data.Catalog) {
         if (item.ItemClass == ItemClass::Store)
-            products[item.ItemId] = {build.EnglishText(item.DisplayName),
-                                     item.VirtualCurrencyPrices.at(server::GameData::RealMoney)};
+            products[item.ItemId] = {.Titles = build.EveryText(item.DisplayName),
+                                     .Cents = item.VirtualCurrencyPrices.at(server::GameData::RealMoney)};
     }
     pack.Write("resources/Settings/StoreProducts.json", ToJson(products));
 }

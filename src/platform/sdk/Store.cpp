@@ -3,6 +3,7 @@
 #include "platform/base/Crypto.h"
 #include "platform/base/Format.h"
 #include "platform/base/Global.h"
+#include "platform/base/Strings.h"
 #include "platform/reactive/Scheduler.h"
 #include "platform/sdk/ServiceFiles.h"
 #include "platform/sdk/StandInSheets.h"
@@ -30,7 +31,7 @@ StoreReceipt PaidPurchase(const std::string& productId) {
 } // namespace
 
 void StoreListing::MapJson(JsonMap& json) {
-    json("Title", Title)("Description", Description)("Cents", Cents);
+    json("Titles", Titles)("Description", Description)("Cents", Cents);
 }
 
 Store& Store::Instance() {
@@ -94,11 +95,19 @@ void Store::RestoreTransactions(std::function<void(bool)> done) {
     Scheduler::Post(std::bind_front(std::move(done), !Faults.Restore.Take()));
 }
 
+std::string Store::TitleOf(const StoreListing& listing) const {
+    for (const std::string& language : {ToLower(Language), std::string("english")}) {
+        if (const auto title = listing.Titles.find(language); title != listing.Titles.end())
+            return title->second;
+    }
+    return {};
+}
+
 StoreProduct Store::Describe(const std::string& productId) const {
     StoreProduct product{.Id = productId, .StoreSpecificId = productId};
     if (const auto entry = Listings.find(productId); entry != Listings.end()) {
         const StoreListing& listing = entry->second;
-        product.LocalizedTitle = listing.Title;
+        product.LocalizedTitle = TitleOf(listing);
         product.LocalizedDescription = listing.Description;
         product.LocalizedPrice = listing.Cents / 100.0;
         product.IsoCurrencyCode = "USD";

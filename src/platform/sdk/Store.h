@@ -16,7 +16,8 @@ BACKLINE_ENUM(PurchaseFailureReason, ProductUnavailable, UserCancelled, PaymentD
 
 /// What the store's operator knows of a product.
 struct StoreListing {
-    std::string Title;
+    /// By the language's English name in lower case; English stands in for a language that has none.
+    std::map<std::string, std::string> Titles;
     std::string Description;
     int Cents = 0;
 
@@ -50,11 +51,15 @@ public:
 
     /// By product id. A product without a listing cannot be bought.
     std::map<std::string, StoreListing> Listings;
+    /// The English name of the language that the store titles its products in, on its sheet too: the player's, as on
+    /// a phone whose language is set for the game alone.
+    std::string Language = "English";
     struct {
         Fault Initialize, Purchase, Restore;
     } Faults;
 
 private:
+    std::string TitleOf(const StoreListing& listing) const;
     StoreProduct Describe(const std::string& productId) const;
     void Charge(const std::string& productId);
     void Deliver(const StoreReceipt& receipt) const;

@@ -32,6 +32,7 @@
 #include "platform/base/Log.h"
 #include "platform/render/text/Fonts.h"
 #include "platform/sdk/Device.h"
+#include "platform/sdk/Store.h"
 #include "platform/sdk/backend/BackendError.h"
 #include "ui/settings/SupportEmail.h"
 #include "ui/views/View.h"
@@ -109,7 +110,10 @@ void LoadingViewModel::StartLoading() {
     const LoginMethod method = CurrentState.LoginMethod;
     const auto texts = MakeCmd<LoadBuiltInLocalizationDataCmd>();
     texts->IfFinishing(Guard([this] {
-        Fonts::SetLanguage(sdk::Device::LanguageCode(Resolve<ILocalSettings>().PreferredLanguage()));
+        // The fonts and the store's titles follow the language that the texts are in.
+        const std::string language = Resolve<ILocalSettings>().PreferredLanguage();
+        Fonts::SetLanguage(sdk::Device::LanguageCode(language));
+        sdk::Store::Instance().Language = language;
         ShowLoading.Set(true);
     }));
     MakeCmd<CombinedCmd>(std::vector<CmdPtr>{MakeCmd<UndoUnfinishedTutorialsCmd>(), texts})
