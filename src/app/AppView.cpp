@@ -149,15 +149,13 @@ void AppView::RegisterReporting(ServiceContainer& container) {
 }
 
 void AppView::Restart(LoginMethod loginMethod) const {
-    // The change begins first, so that the form queue does not answer each closing with its next screen. A restart
-    // begins a new session, which the screens that the last one held back are not for.
+    // The change begins first, so that the form queue does not answer each closing with its next screen.
     _canvas->SceneFlow->LoadStartingScene(loginMethod);
     _canvas->Forms->CloseAll();
     _canvas->Popups->CloseAll();
     _canvas->Errors->CloseAll();
     _canvas->MultiCharacterDialogs->CloseAll();
     _canvas->StoryMessages->CloseAll();
-    Resolve<IFormQueue>().Clear();
 }
 
 void AppView::CheckForRestart(bool isPaused) {

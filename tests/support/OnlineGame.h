@@ -34,7 +34,6 @@ struct RecordedScreens : IDialog, IPopups, IFormQueue {
     void Init(ServiceContainer&) override {}
     void AddToQueue(std::shared_ptr<IQueueItem> item) override { Queued.push_back(std::move(item)); }
     void RequestNext() override {}
-    void Clear() override { Queued.clear(); }
 
     std::vector<Dialog> Dialogs;
     std::vector<std::any> PopupStates;

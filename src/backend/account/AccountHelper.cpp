@@ -4,9 +4,14 @@
 #include "model/data/StaticData.h"
 #include "model/user/Account.h"
 #include "model/user/AppModel.h"
+#include "platform/base/Global.h"
 
 namespace backline::AccountHelper {
 namespace {
+
+struct Sessions {
+    int Begun = 0;
+};
 
 const std::string& HasShownKey() {
     return StaticData::Instance().GeneralSettings.RPHasShownInSessionKey;
@@ -20,6 +25,11 @@ bool ShowRatingsPrompt() {
 
 void ResetRatingsPromptFlag() {
     VivizevavoPlayerPrefs::SetBool(HasShownKey(), false);
+    ++RunGlobal<Sessions>().Begun;
+}
+
+int RatingsPromptSession() {
+    return RunGlobal<Sessions>().Begun;
 }
 
 } // namespace backline::AccountHelper

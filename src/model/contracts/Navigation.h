@@ -102,8 +102,6 @@ public:
     virtual void AddToQueue(std::shared_ptr<IQueueItem> toAdd) = 0;
     /// Shows the first item that may show, unless a scene is changing or an error is open.
     virtual void RequestNext() = 0;
-    /// Forgets every item: what one session held back is not for the next.
-    virtual void Clear() = 0;
 };
 
 class IMultiCharacterDialogs {

@@ -14,7 +14,6 @@ public:
     /// locked, and a screen opened there would read it again.
     void AddToQueue(std::shared_ptr<IQueueItem> toAdd) override;
     void RequestNext() override;
-    void Clear() override { _queue.clear(); }
 
 private:
     std::vector<std::shared_ptr<IQueueItem>> _queue;

@@ -14,24 +14,31 @@
 namespace backline {
 namespace {
 
-/// A prompt that fell due during a tutorial, and waits for the hub or the map once the tutorial is over. A restart
-/// drops it with the rest of the queue, since it counts for the session that it fell due in.
+/// A prompt that fell due during a tutorial, and waits for the hub or the map once the tutorial is over. It counts for
+/// the session that it fell due in: once that has ended, or the player has rated the game meanwhile (from the
+/// settings), it leaves the queue without opening.
 class DelayedPrompt : public IQueueItem {
 public:
     bool IsAllowedToShow() const override {
         const GameScene scene = Enum<GameScene>::Get(Scenes::ActiveName());
-        return (scene == GameScene::Hub || scene == GameScene::WorldMap) &&
-               !TutorialRules::IsUnderWay(AppModel::ReadUser());
+        return IsVoid() || ((scene == GameScene::Hub || scene == GameScene::WorldMap) &&
+                            !TutorialRules::IsUnderWay(AppModel::ReadUser()));
     }
 
     void Show() override {
-        // Meanwhile the player may have rated the game from the settings.
-        if (AppModel::ReadUser().Account().HasPlayerReviewed)
+        if (IsVoid())
             return Resolve<IFormQueue>().RequestNext();
         Resolve<IPopups>().Open(PopupType::RatingsPromptPopup);
     }
 
     int Priority() const override { return 0; }
+
+private:
+    int _session = AccountHelper::RatingsPromptSession();
+
+    bool IsVoid() const {
+        return _session != AccountHelper::RatingsPromptSession() || AppModel::ReadUser().Account().HasPlayerReviewed;
+    }
 };
 
 void Open() {
