@@ -208,20 +208,33 @@ TEST_F(Functions, ACallWhoseAnswersAreLostLeavesTheGameWithWhatTheServerHolds) {
     LossyRelay relay;
     for (const CmdPtr& command :
          std::initializer_list<CmdPtr>{MakeCmd<OpenDailyChestCmd>(), MakeCmd<OpenGachasCmd>(1, 1, "ticket_open_mic", 0),
-                                       MakeCmd<SellSongCmd>(FirstSong())}) {
+                                       MakeCmd<SellSongCmd>(FirstSong()), MakeCmd<UpgradeSongLibraryCmd>()}) {
         const auto before = Possessions();
         // The server carries out the call once, and no answer arrives: not to it, its retry, or the asks after them.
         relay.Lose(PlayFabCloudScriptAPI::ExecuteFunction.Path, 2 + FunctionCmdBase::LostAnswerDelays.size());
         EXPECT_THAT(Reports(command).WhenFinished(), HasSubstr("error("));
-        auto shown = Possessions();
+        const auto shown = Possessions();
         Start();
-        auto held = Possessions();
-        EXPECT_NE(held, before);
-        // The chest's time comes with the refusal of the next opening.
-        shown.erase("chest time");
-        held.erase("chest time");
-        EXPECT_EQ(shown, held);
+        EXPECT_NE(Possessions(), before);
+        EXPECT_EQ(shown, Possessions());
     }
+}
+
+TEST_F(Functions, AFailureWhoseInventoryIsLostTooCatchesUpOnceTheServerAnswersAgain) {
+    LossyRelay relay;
+    const auto before = Possessions();
+    // As a server that stalls: the chest opens there, and neither its answers nor the inventories fetched after them
+    // come back for a while.
+    relay.Lose(PlayFabCloudScriptAPI::ExecuteFunction.Path, 2 + FunctionCmdBase::LostAnswerDelays.size());
+    relay.Lose(PlayFabClientAPI::GetUserInventory.Path, 3);
+    EXPECT_THAT(ReportsOf<OpenDailyChestCmd>(), HasSubstr("error("));
+    EXPECT_THAT(Screens.Errors, ElementsAre(HasSubstr("0: ")));
+
+    EXPECT_TRUE(StepUntil([&] { return Possessions() != before; }));
+    const auto shown = Possessions();
+    Start();
+    EXPECT_EQ(shown, Possessions());
+    EXPECT_THAT(Screens.Errors, ElementsAre(HasSubstr("0: ")));
 }
 
 TEST_F(Functions, ATapThatCannotReachTheServerLeavesTheLostIntentUnsettled) {
@@ -256,13 +269,9 @@ TEST_F(Functions, TheEditsOfCallsWaitingTheirTurnOutliveTheInventoryThatALostCal
     EXPECT_THAT(lost.WhenFinished(), HasSubstr("error("));
     for (const Reports& reports : waiting)
         EXPECT_EQ(reports.WhenFinished(), Succeeded);
-    auto shown = Possessions();
+    const auto shown = Possessions();
     Start();
-    auto held = Possessions();
-    // The chest's time comes with the refusal of the next opening.
-    shown.erase("chest time");
-    held.erase("chest time");
-    EXPECT_EQ(held, shown);
+    EXPECT_EQ(Possessions(), shown);
 }
 
 TEST_F(Functions, TheServersTimeIsReadAfreshByEachAttempt) {

@@ -57,7 +57,9 @@ void AddDataCalls(Routes& routes) {
         return GetUserDataResult{SelectUserData(call.Caller.ReadOnlyData(), request.Keys)};
     });
     routes.Add(GetUserInventory, [](Call& call, EmptyRecord) {
-        return GetUserInventoryResult{call.Caller.Inventory, call.Caller.Balances, call.Caller.EnergyTime};
+        const Player& caller = call.Caller;
+        return GetUserInventoryResult{caller.Inventory, caller.Balances, caller.EnergyTime, caller.DailyChestTime,
+                                      caller.SongLibraryLevel};
     });
     routes.Add(UpdateUserData, WriteUserData);
     routes.Add(PlayFabEventsAPI::WriteTelemetryEvents, WriteEvents);

@@ -9,9 +9,13 @@ struct GetUserInventoryResult {
     CurrencyAmounts VirtualCurrency;
     /// In Unix seconds: the moment to which the balance of energy refers.
     std::optional<std::int64_t> EnergyTime;
+    /// In Unix seconds, and the library's level: what the calls that change the balances change beside them.
+    std::optional<std::int64_t> DailyChestTime;
+    std::optional<int> SongLibraryLevel;
 
     void MapJson(JsonMap& json) {
         json("Inventory", Inventory)("VirtualCurrency", VirtualCurrency)("EnergyTime", EnergyTime);
+        json("DailyChestTime", DailyChestTime)("SongLibraryLevel", SongLibraryLevel);
     }
 };
 
