@@ -5,12 +5,13 @@
 
 #include <map>
 #include <mutex>
+#include <thread>
 
 namespace backline {
 
 /// Stands on the loopback between the game and its server, and loses the answers that it is told to lose once the
-/// server has carried the calls out, as a connection that drops on the way back would. The game talks through it for
-/// as long as it lives.
+/// server has carried the calls out, as a connection that drops on the way back would, or holds a call back on its way
+/// there, as a slow route would. The game talks through it for as long as it lives.
 class LossyRelay {
 public:
     LossyRelay() : _serverUrl(BackendConnection::Current().Url) {
@@ -27,8 +28,15 @@ public:
         _losses[std::string(path)] += count;
     }
 
+    /// The next call of the path reaches the server so much later, and the calls after it pass it meanwhile.
+    void Hold(std::string_view path, std::chrono::milliseconds delay) {
+        const std::lock_guard lock(_mutex);
+        _holds[std::string(path)] = delay;
+    }
+
 private:
     void Relay(const httplib::Request& request, httplib::Response& response) {
+        std::this_thread::sleep_for(TakeHold(request.path));
         httplib::Client server(_serverUrl);
         httplib::Headers headers;
         for (const char* name : {"X-Authorization", "X-Request-Id"})
@@ -62,9 +70,15 @@ private:
         return true;
     }
 
+    std::chrono::milliseconds TakeHold(const std::string& path) {
+        const std::lock_guard lock(_mutex);
+        return _holds.contains(path) ? _holds.extract(path).mapped() : std::chrono::milliseconds{};
+    }
+
     const std::string _serverUrl;
     std::mutex _mutex;
     std::map<std::string, int> _losses;
+    std::map<std::string, std::chrono::milliseconds> _holds;
     LoopbackListener _listener;
 };
 
