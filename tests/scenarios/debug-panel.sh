@@ -73,9 +73,9 @@ data=$work/offline-data
 play --scene Hub <<SCRIPT
 include $playthroughs/skip-tutorials.steps
 network down
-allow-error The network is down|The static data was not downloaded
+allow-error The network is down|Static data was not downloaded
 debug DownloadStaticData
-wait-log The static data was not downloaded
+wait-log Static data was not downloaded: ConnectionError
 run 1
 SCRIPT
 ! grep -q "Static data downloaded" "$log" || fail "a failed download was logged as done"

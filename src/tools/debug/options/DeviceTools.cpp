@@ -58,7 +58,9 @@ void DeviceTools::DownloadStaticData() {
     ClearStaticData();
     MakeCmd<LoadStaticDataCmd>()
         ->IfOk([] { Console::Write(LogLevel::Info, "Static data downloaded."); })
-        .IfError([](const Exception& error) { DebugLog.Error("The static data was not downloaded", error); })
+        .IfError([](const Exception& error) {
+            Console::Write(LogLevel::Error, "Static data was not downloaded: " + error.Message());
+        })
         .Execute();
 }
 
