@@ -2,6 +2,7 @@
 
 #include "platform/base/Exception.h"
 #include "platform/base/Global.h"
+#include "platform/base/Log.h"
 #include "platform/base/Ranges.h"
 #include "platform/base/Strings.h"
 
@@ -10,6 +11,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace backline {
@@ -17,6 +19,8 @@ namespace backline {
 namespace fs = std::filesystem;
 
 namespace {
+
+constexpr Logger Log{"Files"};
 
 using File = std::unique_ptr<std::FILE, decltype([](std::FILE* file) { std::fclose(file); })>;
 
@@ -54,28 +58,70 @@ void SyncFolder(const fs::path& folder) {
     close(descriptor);
 }
 
-} // namespace
+/// Closes the descriptor that it holds, if any.
+struct Descriptor {
+    explicit Descriptor(int value) : Value(value) {}
+    ~Descriptor() {
+        if (Value >= 0)
+            close(Value);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
 
-std::optional<std::string> TryReadFile(const fs::path& file) {
-    const File stream(std::fopen(file.c_str(), "rbe"));
-    if (!stream)
+    int Value;
+};
+
+/// The bytes of the regular file, or nothing, with the reason in `failure`.
+std::optional<std::string> Read(const fs::path& file, std::uintmax_t limit, std::string& failure) {
+    // Opened without waiting, so that a pipe with no writer is refused below rather than waited on.
+    const Descriptor descriptor(open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    struct stat status {};
+    if (descriptor.Value < 0 || fstat(descriptor.Value, &status) != 0) {
+        failure = std::strerror(errno);
         return std::nullopt;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        failure = S_ISDIR(status.st_mode) ? std::strerror(EISDIR) : "It is not a regular file";
+        return std::nullopt;
+    }
+    // The size is only a hint: a file of the system's may say 0 or 4096 whatever it holds, and one may grow meanwhile.
+    const auto tooLarge = [&] {
+        failure = fmt::format("It is larger than {} bytes", limit);
+        return std::nullopt;
+    };
+    if (static_cast<std::uintmax_t>(status.st_size) > limit)
+        return tooLarge();
     std::string bytes;
-    std::error_code unknownSize;
-    if (const auto size = fs::file_size(file, unknownSize); !unknownSize)
-        bytes.reserve(size);
+    bytes.reserve(static_cast<std::size_t>(status.st_size));
     std::array<char, 65536> block;
-    while (const auto count = std::fread(block.data(), 1, block.size(), stream.get()))
-        bytes.append(block.data(), count);
-    if (std::ferror(stream.get()))
-        return std::nullopt;
-    return bytes;
+    for (;;) {
+        const auto count = read(descriptor.Value, block.data(), block.size());
+        if (count == 0)
+            return bytes;
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0) {
+            failure = std::strerror(errno);
+            return std::nullopt;
+        }
+        if (bytes.size() + static_cast<std::size_t>(count) > limit)
+            return tooLarge();
+        bytes.append(block.data(), static_cast<std::size_t>(count));
+    }
 }
 
-std::string ReadFile(const fs::path& file) {
-    auto bytes = TryReadFile(file);
+} // namespace
+
+std::optional<std::string> TryReadFile(const fs::path& file, std::uintmax_t limit) {
+    std::string failure;
+    return Read(file, limit, failure);
+}
+
+std::string ReadFile(const fs::path& file, std::uintmax_t limit) {
+    std::string failure;
+    auto bytes = Read(file, limit, failure);
     if (!bytes)
-        Throw(ExceptionType::Io, "Cannot read {}: {}", file.string(), std::strerror(errno));
+        Throw(ExceptionType::Io, "Cannot read {}: {}", file.string(), failure);
     return std::move(*bytes);
 }
 
@@ -127,6 +173,12 @@ fs::path SetAside(const fs::path& file) {
     if (std::rename(file.c_str(), target.c_str()) != 0)
         Throw(ExceptionType::Io, "Cannot set {} aside: {}", file.string(), std::strerror(errno));
     return target;
+}
+
+void SetAsideUnlessFile(const fs::path& file) {
+    std::error_code ignored;
+    if (fs::exists(fs::symlink_status(file, ignored)) && !fs::is_regular_file(fs::status(file, ignored)))
+        Log.Warn("{} is no file, and was set aside as {}", file.string(), SetAside(file).string());
 }
 
 std::vector<fs::path> ListFiles(const fs::path& folder, std::string_view extension) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -8,10 +9,15 @@
 
 namespace backline {
 
-/// Nothing when the file is absent or cannot be read.
-std::optional<std::string> TryReadFile(const std::filesystem::path& file);
-/// Throws Io.
-std::string ReadFile(const std::filesystem::path& file);
+/// More than any file that the game writes or ships, for a reader whose kind of file sets no lower limit.
+inline constexpr std::uintmax_t LargestFile = std::uintmax_t{256} << 20;
+
+/// The bytes of a regular file, or of one that a link leads to, of at most `limit` bytes. Nothing when it is absent or
+/// cannot be read, when it is larger, and when it is anything else, such as a folder, a device or a pipe: none of those
+/// is read, so none can hold the caller up or fill its memory.
+std::optional<std::string> TryReadFile(const std::filesystem::path& file, std::uintmax_t limit = LargestFile);
+/// As TryReadFile, and throws Io, saying why, where that gives nothing.
+std::string ReadFile(const std::filesystem::path& file, std::uintmax_t limit = LargestFile);
 
 enum class Durability { Flushed, Rebuildable };
 
@@ -29,6 +35,9 @@ void RemoveLeftOvers(const std::filesystem::path& folder);
 /// Moves a file or folder that cannot be used out of the way, to `<file>.damaged` or the first free
 /// `<file>.damagedN`, and gives that name. Throws Io.
 std::filesystem::path SetAside(const std::filesystem::path& file);
+/// Sets aside, with a warning, whatever has that name and that TryReadFile would not read as a file, such as a folder,
+/// so that a file can be written there. Throws Io as SetAside.
+void SetAsideUnlessFile(const std::filesystem::path& file);
 
 /// Every file below the folder, sorted; only those with the extension (".xml") when one is given.
 std::vector<std::filesystem::path> ListFiles(const std::filesystem::path& folder, std::string_view extension = {});

@@ -34,7 +34,8 @@ void Journal::Write(std::string_view event, Fields fields) const {
 }
 
 std::string Journal::Read() const {
-    return TryReadFile(ServiceFile(_fileName)).value_or("");
+    // A write may take it a line past the size at which it is set aside for a new one.
+    return TryReadFile(ServiceFile(_fileName), 2 * RotationSize).value_or("");
 }
 
 } // namespace backline::sdk

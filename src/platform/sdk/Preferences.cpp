@@ -9,6 +9,8 @@ namespace backline::sdk {
 namespace {
 
 constexpr Logger Log{"Preferences"};
+/// Far more than the settings and the cached static data that they hold.
+constexpr std::uintmax_t LargestPreferences = 16 << 20;
 
 } // namespace
 
@@ -22,7 +24,7 @@ Preferences& Preferences::Instance() {
 Preferences::Preferences(std::filesystem::path file) : _file(std::move(file)) {
     if (std::error_code ignored; !std::filesystem::exists(_file, ignored))
         return;
-    if (auto entries = TryFromJson<decltype(_entries)>(TryReadFile(_file).value_or("")))
+    if (auto entries = TryFromJson<decltype(_entries)>(TryReadFile(_file, LargestPreferences).value_or("")))
         _entries = std::move(*entries);
     else
         SetAside();

@@ -3,6 +3,7 @@
 #include "platform/base/Exception.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -59,6 +60,36 @@ TEST(Files, OnlyWhatCutWritesLeftIsRemoved) {
     auto sorted = kept;
     std::ranges::sort(sorted);
     EXPECT_EQ(ListFiles(folder), sorted);
+}
+
+TEST(Files, OnlyARegularFileWithinItsLimitIsRead) {
+    namespace fs = std::filesystem;
+    const auto folder = DataDirectory();
+    WriteFile(folder / "kept", "1234");
+    fs::create_symlink(folder / "kept", folder / "link");
+    fs::create_directories(folder / "folder");
+    fs::create_symlink("/dev/full", folder / "device");
+    fs::create_symlink(folder / "nowhere", folder / "broken");
+    ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0600), 0);
+    // Sparse: it takes no room on the disk.
+    WriteFile(folder / "huge", "");
+    fs::resize_file(folder / "huge", std::uintmax_t{1} << 40);
+
+    EXPECT_EQ(TryReadFile(folder / "link", 4), "1234");
+    const std::pair<const char*, const char*> refused[] = {
+        {"folder", "Is a directory"}, {"device", "not a regular file"}, {"pipe", "not a regular file"},
+        {"broken", "No such file"},   {"huge", "larger than"},
+    };
+    for (const auto& [name, reason] : refused) {
+        EXPECT_EQ(TryReadFile(folder / name), std::nullopt) << name;
+        EXPECT_THAT([&] { ReadFile(folder / name); }, testing::ThrowsMessage<Exception>(testing::HasSubstr(reason)))
+            << name;
+    }
+    EXPECT_THAT([&] { ReadFile(folder / "kept", 3); },
+                testing::ThrowsMessage<Exception>(testing::HasSubstr("larger than 3 bytes")));
+    // A file of the system's says nothing true of its size.
+    EXPECT_THAT(TryReadFile("/proc/self/status"), testing::Optional(testing::HasSubstr("Pid:")));
+    EXPECT_EQ(TryReadFile("/proc/self/status", 10), std::nullopt);
 }
 
 TEST(Files, OutsideNamesCannotLeaveTheirFolder) {
