@@ -10,7 +10,7 @@ tap SignInSheet/SignIn
 expect-text Facebook/Label Sign out
 STEPS
 
-find "$data" -name device-id -delete
+find "$data" -name "device-id*" -delete
 play --scene Hub <<STEPS
 include $playthroughs/skip-tutorials.steps
 expect-text Hub/Coins/Value ^500$

@@ -45,12 +45,12 @@ std::string_view MessagesLocale() {
 
 std::string Device::UniqueId() {
     // It is the only key to the player's account, so a damaged one is never quietly replaced by a new player's.
-    const auto file = ServiceFile(IdFile);
-    if (std::error_code ignored;
-        std::filesystem::exists(file, ignored) && !IsToken(Trim(TryReadFile(file).value_or(""))))
-        Throw(ExceptionType::Io, "The device id in {} is damaged: restore it, or delete it to begin a new band",
-              file.string());
-    return KeptToken(IdFile);
+    auto kept = ReadKeptToken(IdFile);
+    if (kept.Damaged)
+        Throw(ExceptionType::Io,
+              "The device id in {0} and in {0}.copy is damaged: restore either, or delete both to begin a new band",
+              ServiceFile(IdFile).string());
+    return kept.Text ? std::move(*kept.Text) : KeepNewToken(IdFile);
 }
 
 std::optional<std::string_view> Device::LanguageName(std::string_view code) {

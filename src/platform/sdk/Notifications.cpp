@@ -57,7 +57,7 @@ void Notifications::DeliverDue() {
 
 void Notifications::Save() const {
     // A lost reminder harms nobody, so it is not worth waiting for the disk in the middle of a song.
-    RunIsolated([&] { WriteFile(ServiceFile(ScheduleFile), ToJson(_scheduled), Durability::Rebuildable); });
+    RunIsolated([&] { SaveServiceState(ScheduleFile, _scheduled, Durability::Rebuildable); });
 }
 
 } // namespace backline::sdk
