@@ -3,6 +3,7 @@
 #include "core/content/WebRequestDownloader.h"
 #include "core/settings/BuildSettings.h"
 #include "core/settings/VivizevavoPlayerPrefs.h"
+#include "platform/base/Crypto.h"
 #include "platform/base/Files.h"
 #include "platform/base/Json.h"
 #include "platform/bundles/BundleUtil.h"
@@ -83,10 +84,17 @@ protected:
             [&](auto result) { return Downloader.DownloadBundles(Manifest.GetAll(), result); });
     }
 
+    Outcome<bool> Unpack(std::string_view soundPackage) {
+        return Await<bool, float>([&](auto result) {
+            return AssetBundlesManager::LoadSongBundle(soundPackage, std::bind_front(result.Done, true), result.Failed);
+        });
+    }
+
+    /// With the hash file that the content build makes: the manifest's SHA-256.
     void ServeManifest(const std::string& version, Manner manner = Manner::Whole) {
         Manifest.Version = version;
         Server.Serve("/m.json", ToJson(Manifest), manner);
-        Server.Serve("/m.json.cks", "hash " + version);
+        Server.Serve("/m.json.cks", Sha256Hex(ToJson(Manifest)));
     }
 
     template <class T>
@@ -115,23 +123,55 @@ TEST_F(ContentServer, TheManifestIsFetchedOnlyWhenItsHashDiffersOrItIsDamaged) {
     ServeManifest("1");
     EXPECT_EQ(DownloadManifest().Value, Manifest);
     EXPECT_THAT(std::exchange(Messages, {}), ElementsAre("manifest start", "manifest complete"));
+    const auto hash = ReadFile(stored.string() + ".cks");
 
     Server.TakeRequests();
     EXPECT_EQ(DownloadManifest().Value, Manifest);
     EXPECT_THAT(Server.TakeRequests(), ElementsAre("/m.json.cks"));
     EXPECT_THAT(Messages, IsEmpty());
 
-    WriteFile(stored, "{broken");
-    EXPECT_EQ(DownloadManifest().Value, Manifest);
-
     ServeManifest("2", Manner::Truncated);
     EXPECT_FALSE(DownloadManifest().Value);
     EXPECT_EQ(Messages.back(), "manifest error");
-    EXPECT_EQ(ReadFile(stored.string() + ".cks"), "hash 1");
+    EXPECT_EQ(ReadFile(stored.string() + ".cks"), hash);
 
     ServeManifest("2");
     EXPECT_EQ(DownloadManifest().Value, Manifest);
     EXPECT_EQ(BundleManifest::Parse(ReadFile(stored.string() + ".bak")).Version, "1");
+}
+
+TEST_F(ContentServer, AStoredManifestThatDoesNotMatchItsHashOrIsNoFileIsFetchedAgain) {
+    namespace fs = std::filesystem;
+    const auto stored = BundleUtil::GetStorableDirectory() / "m.json";
+    const auto hash = fs::path(stored.string() + ".cks");
+    Publish("ui", {{"x.bytes", "contents"}});
+    ServeManifest("1");
+    const auto text = ToJson(Manifest);
+    using Damage = void (*)(const fs::path&);
+    const std::tuple<std::string_view, fs::path, Damage> cases[] = {
+        {"one digit changed", stored,
+         [](const fs::path& file) { WriteFile(file, ReplaceAll(ReadFile(file), "\"version\":3", "\"version\":4")); }},
+        {"broken", stored, [](const fs::path& file) { WriteFile(file, "{broken"); }},
+        {"emptied", stored, [](const fs::path& file) { WriteFile(file, ""); }},
+        {"a folder", stored, [](const fs::path& file) { remove(file), create_directories(file / "inside"); }},
+        {"a folder", hash, [](const fs::path& file) { remove(file), create_directories(file / "inside"); }},
+        {"a link to a device", stored, [](const fs::path& file) { remove(file), create_symlink("/dev/full", file); }},
+        {"a link to a device", hash, [](const fs::path& file) { remove(file), create_symlink("/dev/zero", file); }},
+        {"huge", stored, [](const fs::path& file) { resize_file(file, std::uintmax_t{1} << 40); }},
+    };
+    for (const auto& [name, damaged, damage] : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", damaged.filename().string(), name));
+        fs::remove_all(DataDirectory());
+        ASSERT_EQ(DownloadManifest().Value, Manifest);
+        damage(damaged);
+        Server.TakeRequests();
+
+        EXPECT_EQ(DownloadManifest().Value, Manifest);
+        EXPECT_THAT(Server.TakeRequests(), ElementsAre("/m.json.cks", "/m.json"));
+        EXPECT_EQ(ReadFile(stored), text);
+        EXPECT_EQ(ReadFile(hash), Sha256Hex(text));
+    }
+    EXPECT_THAT(Log.Errors, IsEmpty());
 }
 
 TEST_F(ContentServer, AManifestThatNamesAFileOutsideItsFolderIsRefused) {
@@ -230,15 +270,39 @@ TEST_F(ContentServer, ASoundPackageCountsAsPresentOnlyOnceItIsUnpacked) {
     WriteFile(BundleUtil::GetStorablePath(bundle), Bytes);
     EXPECT_FALSE(AssetBundlesManager::BundleExists<TextAsset>("Song_1_pck"));
 
-    const auto unpack = [&](std::string_view name) {
-        return Await<bool, float>([&](auto result) {
-            return AssetBundlesManager::LoadSongBundle(name, std::bind_front(result.Done, true), result.Failed);
-        });
-    };
-    EXPECT_TRUE(unpack("Song_1").Value);
+    EXPECT_TRUE(Unpack("Song_1").Value);
     EXPECT_EQ(ReadFile(DataDirectory() / "song_1.pck"), "music");
     EXPECT_TRUE(AssetBundlesManager::BundleExists<TextAsset>("Song_1_pck"));
-    EXPECT_THAT(unpack("../song_1").Error, HasSubstr("unsafe"));
+    EXPECT_THAT(Unpack("../song_1").Error, HasSubstr("unsafe"));
+}
+
+TEST_F(ContentServer, ABundleOrSoundPackageThatIsNoFileIsSetAsideAndFetchedAgain) {
+    namespace fs = std::filesystem;
+    const auto bundle = Publish("song_1_pck", {{"Song_1_pck.bytes", "music"}});
+    AssetBundlesManager::Initialize(Manifest, Server.Url());
+    const auto stored = BundleUtil::GetStorablePath(bundle);
+    const auto unpacked = DataDirectory() / "song_1.pck";
+    using Damage = void (*)(const fs::path&);
+    const std::pair<std::string_view, Damage> damages[] = {
+        {"a folder", [](const fs::path& file) { create_directories(file / "inside"); }},
+        {"a link to a device", [](const fs::path& file) { create_symlink("/dev/full", file); }},
+        {"a link to nowhere", [](const fs::path& file) { create_symlink("nowhere", file); }},
+        {"huge", [](const fs::path& file) { WriteFile(file, ""), resize_file(file, std::uintmax_t{1} << 40); }},
+    };
+    for (const auto& [name, damage] : damages) {
+        for (const auto& damaged : {stored, unpacked}) {
+            SCOPED_TRACE(fmt::format("{} {}", damaged.filename().string(), name));
+            fs::remove_all(DataDirectory());
+            create_directories(damaged.parent_path());
+            damage(damaged);
+
+            EXPECT_TRUE(DownloadBundles().Value);
+            EXPECT_TRUE(Unpack("Song_1").Value);
+            EXPECT_EQ(ReadFile(stored), Bytes);
+            EXPECT_EQ(ReadFile(unpacked), "music");
+            EXPECT_TRUE(AssetBundlesManager::BundleExists<TextAsset>("Song_1_pck"));
+        }
+    }
 }
 
 TEST(ContentAddress, IsBuiltFromTheStoredAddressInLowerCaseAndMustBeAbsolute) {

@@ -117,15 +117,15 @@ bool IsUnpacked(const std::string& fileName, const fs::path& bundleFile) {
     std::error_code absent;
     const auto written = fs::last_write_time(UnpackedFile(fileName), absent);
     return !absent && written >= fs::last_write_time(bundleFile, absent) &&
-           BundleUtil::IsIntact(UnpackedFile(fileName), matchesBundle);
+           BundleUtil::IsIntact(UnpackedFile(fileName), LargestFile, matchesBundle);
 }
 
 } // namespace
 
 void Initialize() {
     auto remoteBase = GetRemoteBase();
-    Initialize(BundleManifest::Parse(ReadFile(BundleUtil::GetStorableDirectory() / GetGlobalManifestFilename())),
-               std::move(remoteBase));
+    const auto file = BundleUtil::GetStorableDirectory() / GetGlobalManifestFilename();
+    Initialize(BundleManifest::Parse(ReadFile(file, BundleManifest::LargestFile)), std::move(remoteBase));
 }
 
 void Initialize(BundleManifest manifest, std::string remoteBase) {
@@ -172,6 +172,7 @@ Subscription LoadSongBundle(std::string_view audioPackageName, std::function<voi
         const auto fileName = ToLower(audioPackageName).append(SoundPackageSuffix);
         const auto unpack = [result, target = UnpackedFile(fileName)](const std::string& bytes) {
             try {
+                SetAsideUnlessFile(target);
                 WriteFile(target, bytes);
                 result.SetResult(true);
             } catch (const std::exception& failure) {

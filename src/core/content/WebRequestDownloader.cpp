@@ -1,6 +1,7 @@
 #include "core/content/WebRequestDownloader.h"
 
 #include "core/content/DownloadMessages.h"
+#include "platform/base/Crypto.h"
 #include "platform/base/Files.h"
 #include "platform/base/Log.h"
 #include "platform/base/Strings.h"
@@ -55,20 +56,22 @@ public:
     }
 
     std::optional<BundleManifest> LoadIfCurrent(const std::string& serverHash) const {
-        const auto localHash = TryReadFile(_file + ".cks");
+        const auto localHash = TryReadFile(HashFile(), LargestHash);
         if (!localHash)
             Log.Info("There is no hash file on local device, download bundle manifest from server.");
         if (localHash != serverHash)
             return std::nullopt;
 
         Log.Info("Hash server:{0}, client:{1}", serverHash, *localHash);
+        // The server's hash is the SHA-256 of its manifest. A stored one that does not match it has been changed since,
+        // by the disk or by hand, and may name bundles that the server does not have: it is fetched again.
+        const auto text = TryReadFile(_file, BundleManifest::LargestFile);
+        if (!text || Sha256Hex(*text) != *localHash) {
+            Log.Warn("The local manifest does not match its hash. Download new manifest from server!");
+            return std::nullopt;
+        }
         try {
-            const auto text = ReadFile(_file);
-            if (Trim(text).empty()) {
-                Log.Warn("Parse local manifest failed. Download new manifest from server!");
-                return std::nullopt;
-            }
-            auto manifest = BundleManifest::Parse(text);
+            auto manifest = BundleManifest::Parse(*text);
             Log.Info("Return local manifest as it's identical as server side");
             return manifest;
         } catch (const std::exception& failure) {
@@ -78,15 +81,23 @@ public:
     }
 
     void Replace(const std::string& text, const std::string& serverHash) const {
-        if (const auto replaced = TryReadFile(_file))
-            WriteFile(_file + ".bak", *replaced);
+        const auto backup = _file + ".bak";
+        for (const auto& file : {_file, backup, HashFile()})
+            SetAsideUnlessFile(file);
+        if (const auto replaced = TryReadFile(_file, BundleManifest::LargestFile))
+            WriteFile(backup, *replaced);
         // The hash comes last: a crash before it leaves the old one, and the next start fetches the manifest again.
         WriteFile(_file, text);
-        WriteFile(_file + ".cks", serverHash);
+        WriteFile(HashFile(), serverHash);
         Log.Info("New hash cached on client side");
     }
 
 private:
+    /// A line of hexadecimal digits.
+    static constexpr std::uintmax_t LargestHash = 1 << 10;
+
+    std::string HashFile() const { return _file + ".cks"; }
+
     std::string _file;
 };
 

@@ -45,6 +45,9 @@ struct BundleInfo {
 };
 
 struct BundleManifest {
+    /// Far more than the kilobytes of a manifest of every bundle there is.
+    static constexpr std::uintmax_t LargestFile = 16 << 20;
+
     /// Throws Format for anything but a manifest, and Content for one that names an unsafe file.
     static BundleManifest Parse(std::string_view json);
 

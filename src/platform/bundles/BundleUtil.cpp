@@ -42,16 +42,18 @@ std::optional<std::filesystem::path> Locate(const BundleInfo& bundleInfo) {
     if (std::error_code absent; std::filesystem::is_regular_file(shipped, absent))
         return shipped;
     const auto stored = GetStorablePath(bundleInfo);
-    if (IsIntact(stored, [&](std::string_view bytes) { return Crc32(bytes) == bundleInfo.Crc; }))
+    const auto size = static_cast<std::uintmax_t>(std::max<std::int64_t>(bundleInfo.FileSize, 0));
+    if (IsIntact(stored, size, [&](std::string_view bytes) { return Crc32(bytes) == bundleInfo.Crc; }))
         return stored;
     return std::nullopt;
 }
 
-bool IsIntact(const std::filesystem::path& file, const std::function<bool(std::string_view)>& check) {
+bool IsIntact(const std::filesystem::path& file, std::uintmax_t limit,
+              const std::function<bool(std::string_view)>& check) {
     std::error_code absent;
     const std::pair version(file, std::filesystem::last_write_time(file, absent));
     auto& passed = RunGlobal<Checked>().Versions;
-    if (!absent && !passed.contains(version) && check(TryReadFile(file).value_or("")))
+    if (!absent && !passed.contains(version) && check(TryReadFile(file, limit).value_or("")))
         passed.insert(version);
     return passed.contains(version);
 }
@@ -71,6 +73,7 @@ HttpRequest DownloadRequest(const BundleInfo& bundleInfo, std::string url) {
             Throw(ExceptionType::Content, "Expected {} bytes but received {}", size, body.size());
         if (Crc32(body) != crc)
             Throw(ExceptionType::Content, "The checksum does not match");
+        SetAsideUnlessFile(target);
         WriteFile(target, body);
     };
     // A slow line may take as long as it needs; only a silent one times out.

@@ -20,12 +20,14 @@ std::filesystem::path GetStorablePath(const BundleInfo& bundleInfo);
 std::optional<std::filesystem::path> Locate(const BundleInfo& bundleInfo);
 bool Exists(const BundleInfo& bundleInfo);
 
-/// Whether a downloaded file is there and passes the check, which reads it only once in a run. A file that the disk has
-/// damaged thus counts as missing, and is fetched again.
-bool IsIntact(const std::filesystem::path& file, const std::function<bool(std::string_view)>& check);
+/// Whether a downloaded file is there, no larger than `limit`, and passes the check, which reads it only once in a run.
+/// A file that the disk has damaged, or anything else in its place, thus counts as missing, and is fetched again.
+bool IsIntact(const std::filesystem::path& file, std::uintmax_t limit,
+              const std::function<bool(std::string_view)>& check);
 
 std::uint32_t Crc32(std::string_view bytes);
-/// A request that stores the bundle, but only when it has the size and the CRC that the manifest promises.
+/// A request that stores the bundle, but only when it has the size and the CRC that the manifest promises. What stands
+/// in its place and is no file is set aside.
 HttpRequest DownloadRequest(const BundleInfo& bundleInfo, std::string url);
 
 } // namespace backline::BundleUtil
