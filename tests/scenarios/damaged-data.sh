@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Each file of the data folder in turn is truncated, garbled, emptied or deleted. The game still starts as the same player
-# and can launch a concert; only a damaged database or device id stops it, with one line and the file left as it is.
+# Each file of the data folder in turn is truncated, garbled, emptied, deleted, changed by one character, or replaced by a
+# folder, a link to a device or to nowhere, or a file larger than any of its kind. The game still starts as the same
+# player and can launch a concert. Only a damaged database, or a device id of which both copies are damaged, stops it,
+# with one line and the files left as they are; with one copy damaged, the other mends it.
 # A folder that cannot be made, is full or read-only, or is held by a second copy of the game, stops it with one line.
 source "$(dirname "$0")/common.bash"
 
@@ -18,7 +20,30 @@ damage() {
         garbled) head -c $((size / 4 + 1)) /dev/zero | tr '\0' Z | dd of="$2" bs=64K seek=$((size / 4)) oflag=seek_bytes conv=notrunc status=none ;;
         emptied) : >"$2" ;;
         deleted) rm "$2" ;;
+        # Within the device id, which stays a well-formed one.
+        changed) python3 -c 'import sys
+with open(sys.argv[1], "r+b") as file:
+    file.seek(7)
+    byte = file.read(1)
+    file.seek(7)
+    file.write(b"a" if byte != b"a" else b"b")' "$2" ;;
+        "a folder") rm "$2" && mkdir -p "$2/inside" ;;
+        "a link to a device") rm "$2" && ln -s /dev/full "$2" ;;
+        "a link to nowhere") rm "$2" && ln -s nowhere "$2" ;;
+        # Sparse, so that it takes no room.
+        huge) rm "$2" && truncate -s 1T "$2" ;;
     esac
+}
+
+# What stands at the name, without reading a huge file.
+fingerprint() {
+    if [[ -L $1 ]]; then
+        readlink "$1"
+    elif [[ -f $1 && $(stat -c %s "$1") -lt 1048576 ]]; then
+        sha256sum <"$1"
+    else
+        stat -c '%F %s' "$1"
+    fi
 }
 
 expect_refusal() {
@@ -27,29 +52,58 @@ expect_refusal() {
     [[ $status == 1 ]] && grep -q "$1" "$log" || fail "no refusal that says \"$1\""
 }
 
+concert=$'allow-error .\nwait OpenSettingMenuPopup\nwait-gone Curtain\ndebug RhythmGamePerformanceId 1\ndebug GoToRhythmGame\nperform for 1'
+ids=(services/device-id services/device-id.copy)
+
 # One of each kind stands for the other bundles and sound packages.
 files=$(cd "$work/sound" && find . -type f | grep -E 'json|cks|db$|device-id|/(texts|levels|performers|song_1_pck|song_1.pck)$')
 for file in $files; do
-    for how in truncated garbled emptied deleted; do
+    for how in truncated garbled emptied deleted changed "a folder" "a link to a device" "a link to nowhere" huge; do
         echo "$file $how"
         rm -rf "$data"
         cp -a "$work/sound" "$data"
-        damage $how "$data/$file"
         case $file:$how in
-            *.db:deleted | */device-id:deleted)
+            *.db:changed | *.db:a\ * | *.db:huge) continue ;;
+        esac
+        damage "$how" "$data/$file"
+        case $file:$how in
+            *.db:deleted)
                 play <<<"wait LicenseAgreementPopup"
                 ;;
-            *.db:* | */device-id:*)
+            *.db:*)
                 cp "$data/$file" "$work/damaged"
                 expect_refusal "${file##*/}"
                 cmp "$data/$file" "$work/damaged"
                 ;;
+            */device-id*)
+                play <<<"$concert"
+                for id in "${ids[@]}"; do
+                    cmp "$data/$id" "$work/sound/$id" || fail "$id is not mended"
+                done
+                ;;
             *)
-                play <<<$'allow-error .\nwait OpenSettingMenuPopup\nwait-gone Curtain\ndebug RhythmGamePerformanceId 1\ndebug GoToRhythmGame\nperform for 1'
+                play <<<"$concert"
                 ;;
         esac
     done
 done
+
+for how in truncated garbled emptied changed "a folder" "a link to a device" "a link to nowhere" huge; do
+    echo "both copies of the device id $how"
+    rm -rf "$data"
+    cp -a "$work/sound" "$data"
+    damage "$how" "$data/${ids[0]}"
+    damage changed "$data/${ids[1]}"
+    before=$(fingerprint "$data/${ids[0]}"; fingerprint "$data/${ids[1]}")
+    expect_refusal "device-id"
+    [[ $(fingerprint "$data/${ids[0]}"; fingerprint "$data/${ids[1]}") == "$before" ]] || fail "a damaged id was moved"
+done
+
+echo "no device id at all"
+rm -rf "$data"
+cp -a "$work/sound" "$data"
+rm "$data/${ids[0]}" "$data/${ids[1]}"
+play <<<"wait LicenseAgreementPopup"
 
 echo "what writes that a crash cut short left behind"
 rm -rf "$data"
