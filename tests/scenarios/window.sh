@@ -37,6 +37,8 @@ expect_box_then_exit() {
         sleep 0.1
     done
     [[ $(xdotool getwindowname "$box") == Backline ]] || fail "$*: the box is not the game's"
+    eval "$(xdotool getwindowgeometry --shell "$box")"
+    ((WIDTH <= 1024)) || fail "$*: a box of $WIDTH pixels is wider than the screen"
     sleep 0.5
     kill -0 "$game" || fail "$*: the game did not wait for the box to be closed"
     # Nothing has the keyboard once the window that had it is gone, so the box is given it, as a window manager would.
@@ -53,6 +55,11 @@ flock "$claim"
 expect_box_then_exit "Backline is already running on $data" "$programs/backline"
 [[ $(wc -l <"$log") == 1 ]]
 exec {claim}<&-
+# A long refusal is broken into lines that the screen can show.
+mkdir -p "$data/services"
+echo damaged | tee "$data/services/device-id" >"$data/services/device-id.copy"
+expect_box_then_exit "Both copies of the device id in $data/services are damaged: .*" "$programs/backline"
+rm -r "$data/services"
 
 "$programs/backline" --data-dir "$data" &
 game=$!

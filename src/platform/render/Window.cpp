@@ -1,6 +1,7 @@
 #include "platform/render/Window.h"
 
 #include "platform/base/Exception.h"
+#include "platform/base/Strings.h"
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
@@ -93,11 +94,27 @@ bool PlaceWithin(SDL_Window* window, const SDL_Rect& area, bool evenUnframed = f
     return framed;
 }
 
+/// The words in lines of about that many characters: a message box shows each line whole, however wide the screen.
+std::string BreakIntoLines(std::string_view text, std::size_t width) {
+    std::string lines;
+    std::size_t lineStart = 0;
+    for (const auto word : Split(text, " ")) {
+        if (lines.size() > lineStart && lines.size() - lineStart + word.size() >= width) {
+            lines += '\n';
+            lineStart = lines.size();
+        } else if (lines.size() > lineStart) {
+            lines += ' ';
+        }
+        lines += word;
+    }
+    return lines;
+}
+
 } // namespace
 
 void ShowMessageBox(const std::string& title, const std::string& message) {
     if (IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY"))
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), BreakIntoLines(message, 72).c_str(), nullptr);
 }
 
 struct Window::State {

@@ -48,8 +48,9 @@ std::string Device::UniqueId() {
     auto kept = ReadKeptToken(IdFile);
     if (kept.Damaged)
         Throw(ExceptionType::Io,
-              "The device id in {0} and in {0}.copy is damaged: restore either, or delete both to begin a new band",
-              ServiceFile(IdFile).string());
+              "Both copies of the device id in {} are damaged: restore {} or its copy, or delete both to begin a new "
+              "band",
+              ServiceFile(IdFile).parent_path().string(), IdFile);
     return kept.Text ? std::move(*kept.Text) : KeepNewToken(IdFile);
 }
 

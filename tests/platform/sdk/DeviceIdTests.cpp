@@ -87,7 +87,8 @@ TEST(DeviceId, WhenBothAreDamagedTheStartIsRefusedAndBothAreLeftAsTheyAre) {
         const auto copy = Contents(Copy());
 
         EXPECT_THAT([] { sdk::Device::UniqueId(); },
-                    testing::ThrowsMessage<Exception>(HasSubstr(IdFile().string() + " and in")));
+                    testing::ThrowsMessage<Exception>(
+                        HasSubstr("Both copies of the device id in " + IdFile().parent_path().string())));
         EXPECT_EQ(Contents(IdFile()), file);
         EXPECT_EQ(Contents(Copy()), copy);
     }
