@@ -15,7 +15,8 @@ using Check = std::function<bool(std::string_view text)>;
 
 /// What is kept under a name.
 struct Kept {
-    /// The text of the file, or of its copy when the file is missing or damaged.
+    /// The text of the file, or of its copy when the file is missing or damaged, or lacks the checksum that the copy
+    /// has.
     std::optional<std::string> Text;
     /// Neither the file nor its copy is sound, though one of them is there. Both are then left as they are.
     bool Damaged = false;
