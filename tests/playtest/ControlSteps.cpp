@@ -22,22 +22,30 @@ const StepType patience("patience", [](Playtest&, Arguments& arguments) {
 
 const StepType scene("scene", [](Playtest& test, Arguments& arguments) { test.Launch().Scene = arguments.Word(); });
 
+void CheckScreen(std::string_view screen) {
+    const auto sides = Split(screen, "x");
+    if (sides.size() != 2 || !ParseNumber<int>(sides[0]) || !ParseNumber<int>(sides[1]))
+        FailStep("\"{}\" is no screen: give WIDTHxHEIGHT", screen);
+}
+
 // Read by the build, which plays the script once on each screen. Here it only checks what it says.
 const StepType screens("screens", [](Playtest&, Arguments& arguments) {
-    while (!arguments.IsEmpty()) {
-        const std::string screen = arguments.Word();
-        const auto sides = Split(screen, "x");
-        if (sides.size() != 2 || !ParseNumber<int>(sides[0]) || !ParseNumber<int>(sides[1]))
-            FailStep("\"{}\" is no screen: give WIDTHxHEIGHT", screen);
-    }
+    while (!arguments.IsEmpty())
+        CheckScreen(arguments.Word());
 });
 
-// Read by the build too, which plays the script once more in each of those languages, on the smallest screen.
+// Read by the build too, which plays the script once more in each of those languages, on 1280x720 or the screen
+// after an @.
 const StepType languages("languages", [](Playtest&, Arguments& arguments) {
     while (!arguments.IsEmpty()) {
-        const std::string code = arguments.Word();
-        if (!sdk::Device::LanguageName(code))
-            FailStep("\"{}\" is no language of the game: give its two letters, as de", code);
+        const std::string played = arguments.Word();
+        const auto parts = Split(played, "@");
+        if (!sdk::Device::LanguageName(parts[0]) || parts.size() > 2)
+            FailStep("\"{}\" is no language of the game: give its two letters, as de, or them on a screen, as "
+                     "pt@1024x600",
+                     played);
+        if (parts.size() == 2)
+            CheckScreen(parts[1]);
     }
 });
 

@@ -1,5 +1,6 @@
 #include "playtest/VisibleTree.h"
 
+#include "core/content/AssetBundlesManager.h"
 #include "platform/canvas/controls/Selectable.h"
 #include "platform/canvas/graphics/Image.h"
 #include "platform/canvas/graphics/Text.h"
@@ -124,16 +125,25 @@ std::string ShownText(const Object& object) {
     return shown;
 }
 
-std::vector<ShownWords> VisibleTexts() {
-    std::vector<ShownWords> texts;
+std::vector<Shown> VisibleThings() {
+    std::vector<Shown> shown;
+    const auto quoted = [](std::string_view words) { return fmt::format("\"{}\"", words); };
     VisitVisible(Scenes::Roots(), [&](Object& object, int) {
         if (auto* text = object.Get<Text>(); text && text->IsEnabled() && !OwnText(object).empty())
-            texts.push_back({&object, OwnText(object), text->Layout().ScreenRect(text->LinesRect())});
-        if (const auto* image = object.Get<Image>(); image && image->IsEnabled() && image->Color.A > 0)
-            for (const auto& [words, box] : image->Words())
-                texts.push_back({&object, words, image->Layout().ScreenRect(box)});
+            shown.push_back(
+                {Shown::Line, &object, quoted(OwnText(object)), text->Layout().ScreenRect(text->LinesRect())});
+        const auto* image = object.Get<Image>();
+        if (!image || !image->IsEnabled() || image->Color.A <= 0)
+            return;
+        for (const auto& [words, box] : image->Words())
+            shown.push_back({Shown::PaintedWords, &object, quoted(words), image->Layout().ScreenRect(box)});
+        if (const auto picture = image->Picture();
+            picture &&
+            AssetBundlesManager::IsInBundles(AssetBundlesManager::AssetKind::Of<Sprite>(), image->Sprite()->AssetName))
+            shown.push_back({Shown::Picture, &object, fmt::format("the picture {}", image->Sprite()->AssetName),
+                             image->Layout().ScreenRect(*picture)});
     });
-    return texts;
+    return shown;
 }
 
 std::vector<Rect> DrawnRects(const Object& object) {

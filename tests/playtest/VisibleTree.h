@@ -13,15 +13,19 @@ class Playtest;
 std::vector<Object*> FindVisible(std::string_view name);
 /// The texts on and below an object as they are shown, joined by spaces.
 std::string ShownText(const Object& object);
-/// Words that a player reads: a text's lines, or words painted into a picture.
-struct ShownWords {
+/// What a player reads or looks at: a text's lines, words painted into a picture, or a picture that the content brings,
+/// as a city's skyline, a song's cover or a performer; the interface's own art is scenery.
+struct Shown {
+    enum Kind { Line, PaintedWords, Picture };
+    Kind Is;
     Object* Owner;
-    std::string Text;
-    /// Around them, in screen pixels.
+    /// The words in quotes, or which picture.
+    std::string What;
+    /// Around it, in screen pixels.
     Rect Box;
 };
-/// Each visible text below the roots, and each visible image's painted words.
-std::vector<ShownWords> VisibleTexts();
+/// Each visible text below the roots, and each visible image's painted words and picture.
+std::vector<Shown> VisibleThings();
 /// The rectangles, in screen pixels, in which an object and the visible objects below it draw something.
 std::vector<Rect> DrawnRects(const Object& object);
 /// A pixel at which a finger would reach the object's control, or its collider, right now.

@@ -51,9 +51,7 @@ using PairCheck =
     std::function<std::optional<std::string>(const Matches& matches, const Matches& others, const std::string& other)>;
 
 /// Steps until `check` finds nothing wrong. That one of the two is not visible is wrong for every such step.
-void WaitForPair(Playtest& test, Arguments& arguments, const PairCheck& check) {
-    const std::string name = arguments.Word();
-    const std::string other = arguments.Rest();
+void WaitForPair(Playtest& test, const std::string& name, const std::string& other, const PairCheck& check) {
     std::string problem;
     test.WaitUntil(
         [&] {
@@ -69,22 +67,24 @@ void WaitForPair(Playtest& test, Arguments& arguments, const PairCheck& check) {
 }
 
 const StepType expectInside("expect-inside", [](Playtest& test, Arguments& arguments) {
-    WaitForPair(test, arguments, [](const Matches& inner, const Matches& around, const std::string& outer) {
-        const auto* bounds = around.front()->Get<LayoutRect>();
-        if (!bounds)
-            return std::optional<std::string>(fmt::format("{} has no rectangle", outer));
-        // Half a pixel, for the rounding of a layout that fits exactly.
-        const Rect room{bounds->ScreenRect().Min - 0.5f, bounds->ScreenRect().Max + 0.5f};
-        for (const Object* match : inner) {
-            const auto* rect = match->Get<LayoutRect>();
-            if (!rect || !room.Contains(rect->ScreenRect().Min) || !room.Contains(rect->ScreenRect().Max))
-                return std::optional<std::string>(
-                    fmt::format("{} {} runs out of {} {}", match->Path(),
-                                rect ? DescribeRect(rect->ScreenRect()) : "(no rectangle)", outer,
-                                DescribeRect(bounds->ScreenRect())));
-        }
-        return std::optional<std::string>();
-    });
+    const std::string name = arguments.Word();
+    WaitForPair(test, name, arguments.Rest(),
+                [](const Matches& inner, const Matches& around, const std::string& outer) {
+                    const auto* bounds = around.front()->Get<LayoutRect>();
+                    if (!bounds)
+                        return std::optional<std::string>(fmt::format("{} has no rectangle", outer));
+                    // Half a pixel, for the rounding of a layout that fits exactly.
+                    const Rect room{bounds->ScreenRect().Min - 0.5f, bounds->ScreenRect().Max + 0.5f};
+                    for (const Object* match : inner) {
+                        const auto* rect = match->Get<LayoutRect>();
+                        if (!rect || !room.Contains(rect->ScreenRect().Min) || !room.Contains(rect->ScreenRect().Max))
+                            return std::optional<std::string>(
+                                fmt::format("{} {} runs out of {} {}", match->Path(),
+                                            rect ? DescribeRect(rect->ScreenRect()) : "(no rectangle)", outer,
+                                            DescribeRect(bounds->ScreenRect())));
+                    }
+                    return std::optional<std::string>();
+                });
 });
 
 /// True when two boxes share more than a sliver, as two neighbours that only touch do.
@@ -95,18 +95,28 @@ bool Overlap(const Rect& one, const Rect& other) {
 }
 
 const StepType expectClear("expect-clear", [](Playtest& test, Arguments& arguments) {
-    WaitForPair(test, arguments, [](const Matches& covers, const Matches& others, const std::string&) {
-        const auto isBelowOther = [&](const Object* text) {
-            return std::ranges::any_of(others, [&](const Object* match) { return text->IsWithin(*match); });
+    const std::string name = arguments.Word();
+    const std::string other = arguments.Word();
+    // What the cover may lie on, as a balloon on a panel that its step is not about. Words painted into a picture there
+    // still name something, as a title on a cover does, so they stay clear.
+    const std::string spared = arguments.Take("except") ? arguments.Rest() : "";
+    WaitForPair(test, name, other, [&](const Matches& covers, const Matches& others, const std::string&) {
+        const auto isWithinAny = [](const Object* shown, const Matches& matches) {
+            return std::ranges::any_of(matches, [&](const Object* match) { return shown->IsWithin(*match); });
         };
-        const auto texts = VisibleTexts();
+        const auto exceptions = spared.empty() ? Matches() : FindVisible(spared);
+        const auto isBelowOther = [&](const Shown& shown) {
+            return isWithinAny(shown.Owner, others) &&
+                   (shown.Is == Shown::PaintedWords || !isWithinAny(shown.Owner, exceptions));
+        };
+        const auto shown = VisibleThings();
         for (const Object* cover : covers)
             for (const Rect& drawn : DrawnRects(*cover))
-                for (const auto& [owner, words, box] : texts)
-                    if (isBelowOther(owner) && !owner->IsWithin(*cover) && Overlap(drawn, box))
-                        return std::optional<std::string>(fmt::format("{} covers \"{}\" of {} {} with {}",
-                                                                      cover->Path(), words, owner->Path(),
-                                                                      DescribeRect(box), DescribeRect(drawn)));
+                for (const Shown& thing : shown)
+                    if (isBelowOther(thing) && !thing.Owner->IsWithin(*cover) && Overlap(drawn, thing.Box))
+                        return std::optional<std::string>(fmt::format("{} covers {} of {} {} with {}", cover->Path(),
+                                                                      thing.What, thing.Owner->Path(),
+                                                                      DescribeRect(thing.Box), DescribeRect(drawn)));
         return std::optional<std::string>();
     });
 });

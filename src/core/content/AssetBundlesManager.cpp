@@ -242,4 +242,8 @@ bool BundleExists(AssetKind kind, std::string_view name) {
     return file && (!fileName.ends_with(SoundPackageSuffix) || IsUnpacked(fileName, *file));
 }
 
+bool IsInBundles(AssetKind kind, std::string_view name) {
+    return Current() && Current()->Parser.Parse(CheckAssetTypeExtension(kind, name)).has_value();
+}
+
 } // namespace backline::AssetBundlesManager

@@ -52,6 +52,9 @@ Subscription LoadAsset(AssetKind kind, std::string_view name, ProgressResult<std
 Subscription LoadAssetOrNull(AssetKind kind, std::string_view name,
                              std::function<void(const std::shared_ptr<Asset>&)> done);
 bool BundleExists(AssetKind kind, std::string_view name);
+/// Whether the manifest names an asset of that kind: one that the content brings, as a city's skyline or a song's
+/// cover, rather than the interface's own.
+bool IsInBundles(AssetKind kind, std::string_view name);
 
 /// Never throws: whatever fails, `done` gets null. A name that the manifest knows but that does not load is logged.
 template <class T>

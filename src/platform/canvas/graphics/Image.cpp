@@ -38,10 +38,17 @@ Rect Image::PictureRect() const {
     return {corner, corner + size};
 }
 
-std::vector<PaintedWords> Image::Words() const {
+std::optional<Rect> Image::Picture() const {
     if (!_sprite || Fit == ImageFit::Sliced || Fit == ImageFit::Tiled)
+        return std::nullopt;
+    return PictureRect();
+}
+
+std::vector<PaintedWords> Image::Words() const {
+    const auto picture = Picture();
+    if (!picture)
         return {};
-    const Rect rect = PictureRect();
+    const Rect rect = *picture;
     const glm::vec2 size = _sprite->Size();
     // What `Cover` shows of the picture, as a share of it from the bottom left.
     Rect shown{{0, 0}, {1, 1}};

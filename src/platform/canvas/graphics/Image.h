@@ -3,6 +3,8 @@
 #include "platform/canvas/graphics/Graphic.h"
 #include "platform/render/Sprite.h"
 
+#include <optional>
+
 namespace backline {
 
 enum class ImageFit {
@@ -43,6 +45,9 @@ public:
     /// The painted words of its sprite (`SpriteShape::Words`) as drawn, in its rectangle's coordinates. None when the
     /// picture is sliced or tiled, which moves words apart.
     std::vector<PaintedWords> Words() const;
+    /// Where it draws its whole picture, in its rectangle's coordinates. None when it has no sprite, or when the sprite
+    /// is sliced or tiled into a frame or a pattern rather than shown as a picture.
+    std::optional<Rect> Picture() const;
 
     float ContentWidth() override;
     float ContentHeight(float width) override;
