@@ -15,8 +15,9 @@ STALL = float(os.environ.get("STALL", 20))
 
 game = Game(PLAYTEST, "--data-dir", DATA, "--backend", BACKEND, "--scene", "Hub", "--shots", SHOTS)
 # Each call gives up after the game's own time, so that the stall outlasts the call, its retries and the fetch after.
-game.do("patience 0", "allow-error Timeout was reached", "wait OpenBank", "expect-text Hub/Coins/Value ^500$",
-        "expect-text DailyChest/Caption OPEN")
+# Whatever else the hub asks while the server is stopped fails as the chest does.
+game.do("patience 0", "allow-error Timeout was reached|ConnectionError", "wait OpenBank",
+        "expect-text Hub/Coins/Value ^500$", "expect-text DailyChest/Caption OPEN", "run 2")
 os.kill(int(SERVER), signal.SIGSTOP)
 stopped = time.monotonic()
 try:
