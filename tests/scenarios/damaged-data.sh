@@ -3,7 +3,8 @@
 # folder, a link to a device or to nowhere, or a file larger than any of its kind. The game still starts as the same
 # player and can launch a concert. Only a damaged database, or a device id of which both copies are damaged, stops it,
 # with one line and the files left as they are; with one copy damaged, the other mends it.
-# A folder that cannot be made, is full or read-only, or is held by a second copy of the game, stops it with one line.
+# A folder that cannot be made, is full or read-only, or is held by a second copy of the game, stops it with one line,
+# and so does a database that can only be read or whose side files are folders.
 source "$(dirname "$0")/common.bash"
 
 play --scene Hub <<STEPS
@@ -122,6 +123,27 @@ entries = json.load(open(file))
 json.dump({key: "!" + value[1:] for key, value in entries.items()}, open(file, "w"))' "$data/preferences.json"
 play <<<$'wait OpenSettingMenuPopup\nwait-gone Curtain\ndebug RhythmGamePerformanceId 1\ndebug GoToRhythmGame\nperform for 1'
 
+echo "a journal of the database that is a folder"
+rm -rf "$data"
+cp -a "$work/sound" "$data"
+rm -f "$data/server.db-journal"
+mkdir "$data/server.db-journal"
+expect_refusal "server.db"
+echo "a folder in the way of an older database's shared memory"
+rm -rf "$data"
+cp -a "$work/sound" "$data"
+python3 -c 'import sqlite3, sys; sqlite3.connect(sys.argv[1]).execute("PRAGMA journal_mode = WAL")' "$data/server.db"
+mkdir "$data/server.db-shm"
+expect_refusal "server.db"
+rm -rf "$data"
+cp -a "$work/sound" "$data"
+if chattr +i "$data/server.db" 2>/dev/null; then
+    echo "an immutable database"
+    (expect_refusal "server.db") && refused=1 || refused=0
+    chattr -i "$data/server.db"
+    ((refused)) || exit 1
+fi
+
 echo "a folder that cannot be made"
 data=$work/sound/server.db/data expect_refusal "Cannot open"
 
@@ -137,6 +159,8 @@ if unshare --map-root-user --mount true 2>/dev/null; then
     echo "a full folder"
     expect_refusal_after 'mount -t tmpfs -o size=64k none "$1" && { head -c 1M /dev/zero >"$1/filler" || true; }' \
         "No space left"
+    echo "a database that can only be read"
+    expect_refusal_after 'mount --bind -o ro "$1/server.db" "$1/server.db"' "server.db"
     echo "a read-only folder"
     expect_refusal_after 'mount --bind -o ro "$1" "$1"' "Read-only"
     touch "$data/probe" && rm "$data/probe"

@@ -48,6 +48,49 @@ TEST_F(Transactions, AKillInTheMiddleOfCallsLosesNothingThatWasAnswered) {
     }
 }
 
+/// What a backup or copy of the database file alone, or a damaged disk, does to the files beside it.
+enum class SideFileDamage { Removed, Halved, OneBitFlipped, EightBitsFlipped, SixtyFourBitsFlipped };
+
+void Damage(const std::filesystem::path& file, SideFileDamage damage) {
+    using enum SideFileDamage;
+    if (damage == Removed)
+        return std::filesystem::remove(file), void();
+    std::string bytes = ReadFile(file);
+    if (damage == Halved)
+        bytes.resize(bytes.size() / 2);
+    const int flips = damage == OneBitFlipped          ? 1
+                      : damage == EightBitsFlipped     ? 8
+                      : damage == SixtyFourBitsFlipped ? 64
+                                                       : 0;
+    for (int flip = 0; flip < flips && !bytes.empty(); ++flip)
+        bytes[(flip * 7919 + 4000) % bytes.size()] ^= static_cast<char>(1 << (flip % 8));
+    WriteFile(file, bytes, Durability::Rebuildable);
+}
+
+TEST_F(Transactions, WhatWasAnsweredIsInTheDatabaseFileItselfWhateverHappensToTheFilesBesideIt) {
+    using enum SideFileDamage;
+    std::signal(SIGPIPE, SIG_IGN);
+    const auto file = Folder.Path() / "killed.db";
+    for (const auto damage : {Removed, Halved, OneBitFlipped, EightBitsFlipped, SixtyFourBitsFlipped}) {
+        SCOPED_TRACE(static_cast<int>(damage));
+        std::filesystem::remove(file);
+        {
+            const ServerProcess process(file);
+            WireClient client{process.Url};
+            client.Login("buyer");
+            client.Call(Api::GrantStoreReceipt, Receipt("gems_small"));
+        }
+        for (const auto& beside : std::filesystem::directory_iterator(Folder.Path()))
+            if (beside.path().filename().string().starts_with("killed.db-"))
+                Damage(beside.path(), damage);
+
+        const ServerProcess process(file);
+        WireClient client{process.Url};
+        client.Login("buyer");
+        EXPECT_EQ(client.Balance("GE"), 50 + 80);
+    }
+}
+
 TEST_F(Transactions, RacingCallsCannotSpendOneBalanceTwice) {
     constexpr int Racers = 16;
     std::atomic<int> purchases = 0;

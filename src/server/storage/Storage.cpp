@@ -35,7 +35,7 @@ const std::filesystem::path& Created(const std::filesystem::path& file) {
         {
             Database database(making);
             // Nothing needs taking back while the file has no name of its own, so there is no journal to leave.
-            database.Run("PRAGMA journal_mode = OFF");
+            database.Run("PRAGMA journal_mode = WAL");
             CreateTables(database);
         }
         RenameDurably(making, file);
@@ -57,8 +57,13 @@ Storage::Storage(const std::filesystem::path& file) : _database(Created(file)) {
     if (!isOurs || _database.Run("PRAGMA quick_check(1)") != "ok")
         Throw(ExceptionType::Io, "Cannot use the database {}: it is damaged", file.string());
 
-    _database.Run("PRAGMA journal_mode = WAL");
+    // A commit returns once its changes are in the file itself, not only in a journal beside it that a copy of the
+    // file alone, or damage to the journal, would lose. An older file's journal of changes is folded in here.
+    if (_database.Run("PRAGMA journal_mode = TRUNCATE") != "truncate")
+        Throw(ExceptionType::Io, "Cannot use the database {}: its journal cannot be changed", file.string());
     _database.Run("PRAGMA synchronous = FULL");
+    // A file, journal or folder that cannot be written would fail every call: it shows here instead.
+    _database.Run("PRAGMA user_version = 0");
 }
 
 Player Storage::LoadPlayer(std::string_view id) {
