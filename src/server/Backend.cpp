@@ -21,6 +21,8 @@ std::pair<int, const char*> HttpStatusOf(PlayFabErrorCode code) {
         return {413, "PayloadTooLarge"};
     case PlayFabErrorCode::UnknownError:
         return {500, "InternalServerError"};
+    case PlayFabErrorCode::DiskFull:
+        return {507, "InsufficientStorage"};
     default:
         return {400, "BadRequest"};
     }
@@ -28,6 +30,8 @@ std::pair<int, const char*> HttpStatusOf(PlayFabErrorCode code) {
 
 BackendReply Failed(const std::string& what, const std::exception& failure) {
     Log.Error(what + " failed", failure);
+    if (Exception::From(failure).Type() == ExceptionType::DiskFull)
+        return ErrorReply(PlayFabErrorCode::DiskFull, "The server has no room left on its disk");
     return ErrorReply(PlayFabErrorCode::UnknownError, "The server could not complete the call");
 }
 

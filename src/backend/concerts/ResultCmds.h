@@ -20,6 +20,8 @@ public:
 
 protected:
     SubmitScoreCmd() {
+        // The concert's start has paid for it.
+        this->WaitsForRoom();
         this->IfFinishing([this] { _hasFinished = true; });
     }
 

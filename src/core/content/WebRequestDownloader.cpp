@@ -116,7 +116,7 @@ Routine DoDownloadManifest(WebRequestDownloader downloader, std::string relative
             co_await WaitForFrame();
         if (!hash.Response->Succeeded()) {
             Log.Warn("Fail to download hash file!");
-            throw Exception(ExceptionType::Network, hash.Response->Error);
+            throw hash.Response->Failure();
         }
         if (const auto manifest = stored.LoadIfCurrent(hash.Response->Body)) {
             result.SetResult(*manifest);
@@ -134,7 +134,7 @@ Routine DoDownloadManifest(WebRequestDownloader downloader, std::string relative
             co_await WaitForFrame();
         }
         if (!request.Response->Succeeded()) {
-            result.SetException(Exception(ExceptionType::Network, request.Response->Error));
+            result.SetException(request.Response->Failure());
             Announce(FileErrorMessageData{{relativePath}, request.Response->Error});
             co_return;
         }
@@ -172,7 +172,7 @@ class Batch {
 public:
     struct Failure {
         BundleInfo Bundle;
-        std::string Error;
+        Exception Error;
     };
 
     Batch(const WebRequestDownloader& downloader, const std::vector<BundleInfo>& bundles) : _downloader(downloader) {
@@ -215,7 +215,7 @@ public:
             if (!request.Response->Succeeded()) {
                 Log.Error("Downloads AssetBundle '{0}' failure from the address '{1}'.Reason:{2}", bundle.FullName(),
                           UrlOf(bundle), request.Response->Error);
-                return Failure{bundle, request.Response->Error};
+                return Failure{bundle, request.Response->Failure()};
             }
             ++_progress.CompletedCount;
             _doneSize += bundle.FileSize;
@@ -245,8 +245,8 @@ Routine DoDownloadBundles(WebRequestDownloader downloader, std::vector<BundleInf
             batch.StartWaiting();
             co_await WaitForFrame();
             if (const auto failure = batch.CollectFinished()) {
-                result.SetException(Exception(ExceptionType::Network, failure->Error));
-                Announce(BundleErrorMessageData{{failure->Bundle}, failure->Error});
+                result.SetException(failure->Error);
+                Announce(BundleErrorMessageData{{failure->Bundle}, failure->Error.Message()});
                 co_return;
             }
             // Listeners divide by the total.

@@ -97,6 +97,12 @@ void FunctionCmdBase::HandleError(const PlayFabError& error) {
     if (error.WasAnswered())
         RunGlobal<UnsettledRequests>().Answered(Intent(), _requestId);
 
+    if (_waitsForRoom && error.Error == PlayFabErrorCode::DiskFull) {
+        if (!ErrorsAreMuted() && !std::exchange(_hasToldOfNoRoom, true))
+            ErrorReceived::Send(ErrorType::GameEvent, error.ToException());
+        Scheduler::Timer(NoRoomDelay, Step([this] { ExecuteImmediately(); })).Detach();
+        return;
+    }
     if (error.HttpCode == BadRequest)
         RetryCount = 0;
     if (RetryCount > 0) {
@@ -116,8 +122,7 @@ void FunctionCmdBase::HandleError(const PlayFabError& error) {
 
     const auto tellThePlayer = [this, error] {
         if (!ErrorsAreMuted())
-            ErrorReceived::Send(ErrorType::GameEvent,
-                                Exception(fmt::format("{0}: {1}", error.HttpCode, error.ErrorMessage)));
+            ErrorReceived::Send(ErrorType::GameEvent, error.ToException());
     };
     if (!mayHaveActed) {
         Fail(failure);

@@ -26,6 +26,8 @@ public:
     static constexpr double DefaultRetryDelay = 1;
     /// The waits before each ask for a lost answer.
     static constexpr std::array LostAnswerDelays{1.0, 2.0, 4.0};
+    /// The wait before a call that found no room on the backend's disk is made again, when it waits for room.
+    static constexpr double NoRoomDelay = 5;
 
     /// Joins the `CommandsQueue`.
     void Execute() override;
@@ -41,6 +43,9 @@ protected:
     /// For a function that only reads: it carries no request id, so that every attempt is answered afresh, and an
     /// answer that is lost is a failure like any other.
     void ChangesNothing() { _changesNothing = true; }
+    /// For a call whose cost an earlier one has paid, such as a concert's result: when the backend has no room on its
+    /// disk to keep it, the player is told so once, and it is made again every few seconds until it is kept.
+    void WaitsForRoom() { _waitsForRoom = true; }
 
     /// These two run before every attempt, the retry too.
     virtual CommandProgress Starting() { return CommandProgress::Proceed; }
@@ -71,6 +76,8 @@ private:
     /// Its id is that of an earlier call that asked the same, whose answer was lost.
     bool _repeatsALostCall = false;
     bool _changesNothing = false;
+    bool _waitsForRoom = false;
+    bool _hasToldOfNoRoom = false;
 };
 
 /// A call of one of the game's backend functions, with its input record and, where it has them, its output records.

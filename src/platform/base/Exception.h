@@ -24,9 +24,11 @@ enum class ExceptionType {
     Io,
     Network,
     Content,
+    /// A write that found no room on the disk, or none left in the user's share of it.
+    DiskFull,
 };
 BACKLINE_ENUM(ExceptionType, General, InvalidArgument, MissingArgument, OutOfRange, KeyNotFound, InvalidOperation,
-              InvalidCast, NullReference, Disposed, Timeout, Format, Io, Network, Content)
+              InvalidCast, NullReference, Disposed, Timeout, Format, Io, Network, Content, DiskFull)
 
 /// A failure with a type and a message. It is thrown, and also handed to error callbacks as a value.
 class Exception : public std::runtime_error {

@@ -136,9 +136,10 @@ void WriteFile(const fs::path& file, std::string_view bytes, Durability durabili
                          (durability == Durability::Rebuildable || fsync(fileno(stream.get())) == 0) &&
                          std::rename(temporary.c_str(), file.c_str()) == 0;
     if (!written) {
-        const std::string reason = std::strerror(errno);
+        const int error = errno;
         fs::remove(temporary, ignored);
-        Throw(ExceptionType::Io, "Cannot write {}: {}", file.string(), reason);
+        Throw(error == ENOSPC || error == EDQUOT ? ExceptionType::DiskFull : ExceptionType::Io, "Cannot write {}: {}",
+              file.string(), std::strerror(error));
     }
     if (durability == Durability::Flushed)
         SyncFolder(file.parent_path());

@@ -56,7 +56,7 @@ Routine BundleLoader::Run(std::shared_ptr<BundleLoader> self, std::vector<std::s
             bool finished = true;
             for (const auto& fetch : fetches) {
                 if (fetch->Response && !fetch->Response->Succeeded())
-                    throw Exception(ExceptionType::Network, fetch->Response->Error);
+                    throw fetch->Response->Failure();
                 size += fetch->Size;
                 received += fetch->Response ? fetch->Size : fetch->Received;
                 finished = finished && fetch->Response;

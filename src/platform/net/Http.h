@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/Exception.h"
 #include "platform/reactive/Subscription.h"
 
 #include <chrono>
@@ -32,11 +33,14 @@ struct HttpResponse {
     std::string Body;
     /// Empty only for a whole answer with a status of 2xx.
     std::string Error;
+    /// Network, or the type of what `Consume` threw, such as DiskFull.
+    ExceptionType ErrorType = ExceptionType::Network;
     bool TimedOut = false;
     /// No connection was made, so the request cannot have reached the server.
     bool WasNotSent = false;
 
     bool Succeeded() const { return Error.empty(); }
+    Exception Failure() const { return {ErrorType, Error}; }
 };
 
 /// Server certificates always get the standard checks of chain and host name. For the main thread.

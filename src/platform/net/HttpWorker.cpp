@@ -85,6 +85,7 @@ public:
                 _request.Consume(std::exchange(response.Body, {}));
             } catch (const std::exception& failure) {
                 response.Error = failure.what();
+                response.ErrorType = Exception::From(failure).Type();
             }
         }
         return response;

@@ -4,6 +4,8 @@
 #include "platform/base/Global.h"
 #include "platform/base/Json.h"
 #include "platform/base/Log.h"
+#include "platform/reactive/MessageBroker.h"
+#include "platform/reactive/Scheduler.h"
 
 namespace backline::sdk {
 namespace {
@@ -11,6 +13,7 @@ namespace {
 constexpr Logger Log{"Preferences"};
 /// Far more than the settings and the cached static data that they hold.
 constexpr std::uintmax_t LargestPreferences = 16 << 20;
+constexpr double RetrySeconds = 5;
 
 } // namespace
 
@@ -58,8 +61,14 @@ void Preferences::Save() {
         // survives a crash of the game, and one that a power cut damages is set aside at the next start.
         WriteFile(_file, ToJson(_entries), Durability::Rebuildable);
         _changed = false;
+        _retry = {};
     } catch (const std::exception& failure) {
+        if (_retry.IsActive())
+            return;
         Log.Error("Cannot save the preferences: {}", failure.what());
+        // A full disk gains room again, and the changes must not wait for the player's next one.
+        _retry = Scheduler::Interval(RetrySeconds, [this] { Save(); });
+        MessageBroker::Publish(PreferencesNotSaved{Exception::From(failure)});
     }
 }
 

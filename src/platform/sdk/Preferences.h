@@ -1,11 +1,19 @@
 #pragma once
 
+#include "platform/base/Exception.h"
+#include "platform/reactive/Subscription.h"
+
 #include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
 
 namespace backline::sdk {
+
+/// Published when the preferences could not be saved, once until they are.
+struct PreferencesNotSaved {
+    Exception Failure;
+};
 
 /// The device's small key-value store, kept in one file.
 class Preferences {
@@ -22,7 +30,8 @@ public:
     void DeleteKey(const std::string& key);
     void DeleteAll();
 
-    /// Writes the file when anything has changed. A failure is logged, and the next save tries again.
+    /// Writes the file when anything has changed. What cannot be written stays in memory, and is tried again every few
+    /// seconds until it is.
     void Save();
 
 private:
@@ -31,6 +40,7 @@ private:
     std::filesystem::path _file;
     std::map<std::string, std::string> _entries;
     bool _changed = false;
+    Subscription _retry;
 };
 
 } // namespace backline::sdk

@@ -68,8 +68,9 @@ bool IsFlashbackDue() {
 }
 
 void ShowError(const Exception& error) {
-    const Exception shown(Localize("Loading-ErrorMessage") + "\n\n " +
-                          Localize("Loading-ErrorFormat", error.Message()));
+    // Its type goes along, so that a disk without room is named as such.
+    const Exception shown(error.Type(), Localize("Loading-ErrorMessage") + "\n\n " +
+                                            Localize("Loading-ErrorFormat", error.Message()));
     ErrorReceived::Send(ErrorType::GameEvent, shown, DialogButtons::Support | DialogButtons::Restart,
                         [](DialogButtons answer) {
                             if (answer == DialogButtons::Support)

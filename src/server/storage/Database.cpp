@@ -64,7 +64,8 @@ sqlite3_stmt& Database::Prepare(Sql statement) {
 }
 
 void Database::Fail() const {
-    Throw(ExceptionType::Io, "Cannot use the database {}: {}", _file.string(), sqlite3_errmsg(_connection.get()));
+    Throw(sqlite3_errcode(_connection.get()) == SQLITE_FULL ? ExceptionType::DiskFull : ExceptionType::Io,
+          "Cannot use the database {}: {}", _file.string(), sqlite3_errmsg(_connection.get()));
 }
 
 bool Database::InTransaction() const {

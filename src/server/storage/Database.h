@@ -20,7 +20,7 @@ struct Sql {
     std::string_view Text;
 };
 
-/// One SQLite connection, for one thread at a time. Every failure throws Io.
+/// One SQLite connection, for one thread at a time. Every failure throws Io, or DiskFull when the disk has no room.
 class Database {
 public:
     explicit Database(const std::filesystem::path& file);

@@ -18,4 +18,9 @@ std::string PlayFabError::GenerateErrorReport() const {
     return fmt::format("{}: {} ({})", ApiEndpoint, ErrorMessage, ErrorName());
 }
 
+Exception PlayFabError::ToException() const {
+    return {Error == PlayFabErrorCode::DiskFull ? ExceptionType::DiskFull : ExceptionType::General,
+            fmt::format("{0}: {1}", HttpCode, ErrorMessage)};
+}
+
 } // namespace backline

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/base/Enum.h"
+#include "platform/base/Exception.h"
 
 #include <string>
 
@@ -42,6 +43,8 @@ enum class PlayFabErrorCode {
     AccountDeleted = 1322,
     APIConcurrentRequestLimitExceeded = 1342,
     CallNotFound = 1400,
+    /// The backend had no room on its disk to keep what the call changed, so it changed nothing.
+    DiskFull = 1507,
 };
 BACKLINE_ENUM(PlayFabErrorCode, Success, ConnectionError, JsonParseError, UnkownError, InvalidParams, AccountNotFound,
               AccountBanned, InvalidTitleId, AccountAlreadyLinked, LinkedAccountAlreadyClaimed, AccountNotLinked,
@@ -49,7 +52,7 @@ BACKLINE_ENUM(PlayFabErrorCode, Success, ConnectionError, JsonParseError, Unkown
               BodyTooLarge, NotAuthenticated, InvalidAccount, NotAuthorized, LinkedDeviceAlreadyClaimed,
               ServiceUnavailable, DownstreamServiceUnavailable, DAULimitExceeded, ConcurrentEditError,
               DataLengthExceeded, APIClientRequestRateLimitExceeded, AdLimitReached, DataUpdateRateExceeded,
-              AccountDeleted, APIConcurrentRequestLimitExceeded, CallNotFound)
+              AccountDeleted, APIConcurrentRequestLimitExceeded, CallNotFound, DiskFull)
 
 /// Why a backend call failed.
 struct PlayFabError {
@@ -69,6 +72,8 @@ struct PlayFabError {
     /// The backend answered: what the call did is known.
     bool WasAnswered() const { return !WasNotSent && !AnswerIsLost(); }
     std::string GenerateErrorReport() const;
+    /// "Status: message", as a DiskFull failure when the backend had no room.
+    Exception ToException() const;
 };
 
 } // namespace backline

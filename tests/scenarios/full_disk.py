@@ -1,0 +1,56 @@
+"""Plays on a copy of the player's folder on a small file system, which it fills and then empties again."""
+import shutil
+import subprocess
+import sys
+from pathlib import Path
+
+from driver import Game
+
+PLAYTEST, PLAYER, DISK = sys.argv[1], Path(sys.argv[2]), Path(sys.argv[3])
+FOLDER = DISK / "data"
+FILLER = DISK / "filler"
+NO_ROOM = "expect-text ErrorPopup/Content ^This device has no room left"
+
+
+def fill():
+    with open(FILLER, "wb", buffering=0) as filler:
+        try:
+            while True:
+                filler.write(bytes(1 << 16))
+        except OSError:
+            pass
+
+
+shutil.copytree(PLAYER, FOLDER)
+game = Game(PLAYTEST, "--data-dir", FOLDER, "--scene", "Hub")
+game.do("allow-error .", "wait OpenBank", "wait-gone Curtain", "expect-text ResourceBar/Coins/Value ^500$",
+        "debug RhythmGamePerformanceId 2", "debug GoToRhythmGame", "perform for 4")
+
+# The concert's energy is spent, and its result waits for room.
+fill()
+game.do("debug EndWith_1_Star", NO_ROOM, "tap ErrorPopup/OK", "run 6")
+FILLER.unlink()
+game.do("run 6", "tap ContinueFromScoreScreen", "expect-text Rewards/Coins/Amount ^150$", "expect-text StatsPage/ResourceBar/Coins/Value ^650$",
+        "tap GoToHub", "wait OpenBank", "wait-gone Curtain")
+
+# A setting is kept until there is room for it; a chest that cannot be opened stays closed.
+fill()
+game.do("tap OpenSettingMenuPopup", "tap Music/Slider", NO_ROOM, "tap ErrorPopup/OK",
+        "expect-text Music/Volume ^(49|50)$", "key Escape", "wait-gone SettingMenuPopup")
+game.do("tap OpenChestPresentationView", NO_ROOM, "tap ErrorPopup/OK", "run 1",
+        "expect-text ResourceBar/Coins/Value ^650$")
+FILLER.unlink()
+game.do("run 6", "tap OpenChestPresentationView", "expect-text OpenChestForm/Rewards/Coins/Amount ^300$",
+        "tap OpenChestForm/GoBack", "expect-text ResourceBar/Coins/Value ^950$")
+game.finish()
+shutil.rmtree(PLAYER)
+shutil.copytree(FOLDER, PLAYER)
+
+# A first start with room for the database and not for the downloads.
+small = DISK / "small"
+small.mkdir()
+subprocess.run(["mount", "-t", "tmpfs", "-o", "size=1m", "none", small], check=True)
+first = Game(PLAYTEST, "--data-dir", small)
+first.do("allow-error .", NO_ROOM)
+first.process.kill()
+first.process.wait()
