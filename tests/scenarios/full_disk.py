@@ -33,12 +33,15 @@ FILLER.unlink()
 game.do("run 6", "tap ContinueFromScoreScreen", "expect-text Rewards/Coins/Amount ^150$", "expect-text StatsPage/ResourceBar/Coins/Value ^650$",
         "tap GoToHub", "wait OpenBank", "wait-gone Curtain")
 
-# A setting is kept until there is room for it; a chest that cannot be opened stays closed.
+# A setting is kept until there is room for it; a chest that cannot be opened stays closed, and a purchase is not made.
 fill()
 game.do("tap OpenSettingMenuPopup", "tap Music/Slider", NO_ROOM, "tap ErrorPopup/OK",
         "expect-text Music/Volume ^(49|50)$", "key Escape", "wait-gone SettingMenuPopup")
 game.do("tap OpenChestPresentationView", NO_ROOM, "tap ErrorPopup/OK", "run 1",
         "expect-text ResourceBar/Coins/Value ^650$")
+game.do("tap OpenBank", "wheel Shelves -30", "tap Shelves/4/Buy", "tap DialogPopup/Confirm",
+        "expect-text DialogPopup/Content ^This device has no room left", "tap DialogPopup/OK",
+        "expect-text BankForm/ResourceBar/Gems/Value ^50$", "key Escape", "wait-gone BankForm")
 FILLER.unlink()
 game.do("run 6", "tap OpenChestPresentationView", "expect-text OpenChestForm/Rewards/Coins/Amount ^300$",
         "tap OpenChestForm/GoBack", "expect-text ResourceBar/Coins/Value ^950$")

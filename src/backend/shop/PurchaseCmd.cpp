@@ -90,9 +90,10 @@ void PurchaseWithVirtualCurrencyCmd::Buy() {
 
 void PurchaseWithVirtualCurrencyCmd::OnRefused(const PlayFabError& error) {
     const auto& texts = Resolve<ILocalizer>();
-    const bool cannotPay = error.Error == PlayFabErrorCode::InsufficientFunds;
-    const std::string content = texts.Get(cannotPay ? "purchase-insufficient-title" : "purchase-failed-content");
-    Resolve<IDialog>().Show(texts.Get("purchase-failed-title"), content, DialogButtons::OK);
+    const char* content = error.Error == PlayFabErrorCode::InsufficientFunds ? "purchase-insufficient-title"
+                          : error.Error == PlayFabErrorCode::DiskFull        ? "PU_DiskFull"
+                                                                             : "purchase-failed-content";
+    Resolve<IDialog>().Show(texts.Get("purchase-failed-title"), texts.Get(content), DialogButtons::OK);
     Fail(error.ErrorMessage);
 }
 
