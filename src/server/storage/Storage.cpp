@@ -62,8 +62,9 @@ Storage::Storage(const std::filesystem::path& file) : _database(Created(file)) {
     if (_database.Run("PRAGMA journal_mode = TRUNCATE") != "truncate")
         Throw(ExceptionType::Io, "Cannot use the database {}: its journal cannot be changed", file.string());
     _database.Run("PRAGMA synchronous = FULL");
-    // A file, journal or folder that cannot be written would fail every call: it shows here instead.
-    _database.Run("PRAGMA user_version = 0");
+    // A file, journal or folder that cannot be written would fail every call: it shows here instead, in a write that
+    // changes nothing.
+    _database.Run("PRAGMA application_id = 0x424B4C4E");
 }
 
 Player Storage::LoadPlayer(std::string_view id) {
