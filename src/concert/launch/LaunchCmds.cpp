@@ -44,7 +44,7 @@ VoiceGender VoiceOf(const std::vector<PerformerPtr>& band) {
 } // namespace
 
 void ShowLaunchError(const Exception& error) {
-    ErrorReceived::Send(ErrorType::GameEvent, Exception(Localize("launch-failed", error.Message())));
+    ErrorReceived::Send(ErrorType::GameEvent, Exception(error.Type(), Localize("launch-failed", error.Message())));
 }
 
 std::vector<int> IdsOf(const std::vector<PerformerPtr>& band) {
