@@ -35,7 +35,7 @@ const std::filesystem::path& Created(const std::filesystem::path& file) {
         {
             Database database(making);
             // Nothing needs taking back while the file has no name of its own, so there is no journal to leave.
-            database.Run("PRAGMA journal_mode = WAL");
+            database.Run("PRAGMA journal_mode = OFF");
             CreateTables(database);
         }
         RenameDurably(making, file);
