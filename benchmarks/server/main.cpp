@@ -1,6 +1,8 @@
 // backline-server in a process of its own, measured three ways. Prints one JSON line for each, and fails when one
 // misses its target:
 // - 32 players call it as fast as it answers; the 99th percentile of their waits is under 100 ms.
+// - The same beside two clients that post bodies of 1 MiB and 95,000 keys again and again; the same target, and no
+//   call fails.
 // - The same beside 1,000 connections that send nothing and 500 that send a byte every 2 s, each opened again as soon
 //   as the server drops it; the same target, and no call fails.
 // - 10,000 connections open at once and send nothing: the server grows by less than 100 MB, and answers /health within
@@ -30,6 +32,8 @@ using Stopwatch = std::chrono::steady_clock;
 constexpr int Players = 32;
 constexpr int ConcertsEach = 36;
 constexpr double LimitMilliseconds = 100;
+constexpr int Senders = 2;
+constexpr int KeysEach = 95'000;
 constexpr int Idle = 1000;
 constexpr int Slow = 500;
 constexpr auto SlowInterval = 2s;
@@ -113,6 +117,39 @@ bool PlayAll(const ServerProcess& server, std::string_view beside) {
     std::fflush(stdout);
     return failures == 0 && p99 < LimitMilliseconds;
 }
+
+/// Clients that post a body of many keys to the login, again and again.
+class ManyKeys {
+public:
+    explicit ManyKeys(const std::string& url) {
+        std::string body = R"({"TitleId":"BLDEV","AndroidDeviceId":"many-keys")";
+        for (int key = 0; key < KeysEach; ++key)
+            body += fmt::format(R"(,"k{}":0)", key);
+        _body = body + "}";
+        for (int i = 0; i < Senders; ++i)
+            _senders.emplace_back([this, url](std::stop_token stop) {
+                const WireClient sender{url};
+                while (!stop.stop_requested())
+                    ++(sender.Post(PlayFabClientAPI::LoginWithAndroidDeviceID.Path, _body).Code == 0 ? _unanswered
+                                                                                                     : _answered);
+            });
+    }
+
+    ~ManyKeys() {
+        for (auto& sender : _senders)
+            sender.request_stop();
+        _senders.clear();
+        fmt::print(R"({{"many_keys_bodies":{},"body_bytes":{},"answered":{},"unanswered":{}}})"
+                   "\n",
+                   _answered + _unanswered, _body.size(), _answered.load(), _unanswered.load());
+    }
+
+private:
+    std::string _body;
+    std::atomic<int> _answered = 0;
+    std::atomic<int> _unanswered = 0;
+    std::vector<std::jthread> _senders;
+};
 
 /// Connections that send nothing, and connections that send a head a byte at a time; each is opened again as soon as
 /// the server drops it.
@@ -224,6 +261,10 @@ int main() {
     const ServerProcess server(folder.Path() / "server.db");
 
     bool isMet = PlayAll(server, "");
+    {
+        const ManyKeys senders(server.Url);
+        isMet = PlayAll(server, fmt::format("{} that post bodies of {} keys", Senders, KeysEach)) && isMet;
+    }
     {
         const Trickle trickle(server.Port(), Idle, Slow);
         // The players begin shortly before the server drops the whole trickle for being too slow, which then opens

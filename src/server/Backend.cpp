@@ -53,8 +53,14 @@ Backend::Backend(GameData data, const std::filesystem::path& databaseFile)
 }
 
 BackendReply Backend::Answer(PostedCall posted) {
+    const Routes::Route* route = _routes.Find(posted.Path);
+    WaitingCall waiting{std::move(posted), route};
+    // Read here and not in line, where a large body would hold up every call behind it.
+    if (waiting.Route)
+        waiting.Prepared = waiting.Route->Prepare(waiting.Posted.Body);
+    auto reply = waiting.Reply.get_future();
     std::unique_lock lock(_waitingMutex);
-    auto reply = _waiting.emplace_back(WaitingCall{std::move(posted)}).Reply.get_future();
+    _waiting.push_back(std::move(waiting));
     lock.unlock();
     _arrived.notify_one();
     return reply.get();
@@ -84,7 +90,7 @@ std::vector<BackendReply> Backend::AnswerTogether(const std::vector<WaitingCall>
     for (const WaitingCall& call : calls) {
         try {
             auto one = _storage.Begin();
-            BackendReply reply = Admit(call.Posted);
+            BackendReply reply = Admit(call);
             one.Commit();
             replies.push_back(std::move(reply));
         } catch (const std::exception& failure) {
@@ -97,33 +103,33 @@ std::vector<BackendReply> Backend::AnswerTogether(const std::vector<WaitingCall>
     return replies;
 }
 
-BackendReply Backend::Admit(const PostedCall& posted) {
-    const Routes::Route* route = _routes.Find(posted.Path);
-    if (!route)
+BackendReply Backend::Admit(const WaitingCall& waiting) {
+    const PostedCall& posted = waiting.Posted;
+    if (!waiting.Route)
         return ErrorReply(PlayFabErrorCode::CallNotFound, "There is no such call");
     // A login is never answered from memory, since that would mean keeping its ticket. Repeating one is harmless.
-    if (!route->NeedsTicket)
-        return Handle(*route, posted, {});
+    if (!waiting.Route->NeedsTicket)
+        return Handle(waiting, {});
 
     const auto playerId = _storage.HolderOfTicket(posted.Ticket);
     if (!playerId)
         return ErrorReply(PlayFabErrorCode::NotAuthenticated, "The call needs the ticket of a login");
     if (posted.RequestId.empty())
-        return Handle(*route, posted, _storage.LoadPlayer(*playerId));
+        return Handle(waiting, _storage.LoadPlayer(*playerId));
 
     if (const auto first = _storage.FindAnswer(*playerId, posted.RequestId))
         return FromJson<BackendReply>(*first);
-    auto reply = Handle(*route, posted, _storage.LoadPlayer(*playerId));
+    auto reply = Handle(waiting, _storage.LoadPlayer(*playerId));
     _storage.RememberAnswer(*playerId, posted.RequestId, ToJson(reply));
     return reply;
 }
 
-BackendReply Backend::Handle(const Routes::Route& route, const PostedCall& posted, Player caller) {
+BackendReply Backend::Handle(const WaitingCall& waiting, Player caller) {
     const auto now = DateTime::FromUnixSeconds(Clock::UtcNow().UnixSeconds());
-    Call call{_data, _titleData, _storage, _random, now, posted.ContentUrl, std::move(caller)};
+    Call call{_data, _titleData, _storage, _random, now, waiting.Posted.ContentUrl, std::move(caller)};
     try {
         auto changes = _storage.Begin();
-        BackendReply reply{200, "OK", {route.Handle(call, posted.Body)}};
+        BackendReply reply{200, "OK", {waiting.Prepared(call)}};
         _storage.SavePlayer(call.Caller);
         changes.Commit();
         return reply;

@@ -20,8 +20,9 @@ struct PostedCall {
 
 BackendReply ErrorReply(PlayFabErrorCode code, const std::string& message);
 
-/// Answers calls from any thread, one after another on a thread of its own. Each is all or nothing, and is on the disk
-/// before it is answered. Those that arrive together share one wait for the disk, so a slow one does not add up.
+/// Answers calls from any thread, one after another on a thread of its own, once the caller's thread has read them.
+/// Each is all or nothing, and is on the disk before it is answered. Those that arrive together share one wait for the
+/// disk, so a slow one does not add up.
 class Backend {
 public:
     Backend(GameData data, const std::filesystem::path& databaseFile);
@@ -33,13 +34,16 @@ public:
 private:
     struct WaitingCall {
         PostedCall Posted;
+        /// Null for a path that is no call.
+        const Routes::Route* Route = nullptr;
+        Routes::Prepared Prepared;
         std::promise<BackendReply> Reply;
     };
 
     void Serve(std::stop_token stop);
     std::vector<BackendReply> AnswerTogether(const std::vector<WaitingCall>& calls);
-    BackendReply Admit(const PostedCall& posted);
-    BackendReply Handle(const Routes::Route& route, const PostedCall& posted, Player caller);
+    BackendReply Admit(const WaitingCall& waiting);
+    BackendReply Handle(const WaitingCall& waiting, Player caller);
 
     const GameData _data;
     Routes _routes;

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <unordered_map>
 
 namespace backline {
 
@@ -11,34 +12,104 @@ using Json = nlohmann::ordered_json;
 namespace {
 
 constexpr int MaxDepth = 64;
+/// An object with fewer keys is searched for a key; a larger one keeps an index of them.
+constexpr std::size_t IndexedKeys = 32;
 
-// Copying and printing a document recurse, so depth is refused before anything is built.
-void CheckDepth(std::string_view text) {
-    int depth = 0;
-    bool inText = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char letter = text[i];
-        if (letter == '"')
-            inText = !inText;
-        else if (inText)
-            i += letter == '\\';
-        else if (letter == ']' || letter == '}')
-            --depth;
-        else if ((letter == '[' || letter == '{') && ++depth > MaxDepth)
-            Throw(ExceptionType::Format, "JSON is nested deeper than {} levels", MaxDepth);
+/// Builds a document as the parser reads it, in time that grows with the text alone: the library's own builder searches
+/// all the keys before each new one. A key that comes again keeps its place and takes the later value.
+class Builder {
+public:
+    explicit Builder(Json& root) : _root(root) {}
+
+    bool null() { return Place(nullptr); }
+    bool boolean(bool value) { return Place(value); }
+    bool number_integer(Json::number_integer_t value) { return Place(value); }
+    bool number_unsigned(Json::number_unsigned_t value) { return Place(value); }
+    bool number_float(Json::number_float_t value, const std::string&) { return Place(value); }
+    bool string(std::string& value) { return Place(std::move(value)); }
+    bool binary(Json::binary_t&) { return false; }
+    bool start_object(std::size_t) { return Open(Json::object()); }
+    bool start_array(std::size_t) { return Open(Json::array()); }
+    bool end_object() { return Close(); }
+    bool end_array() { return Close(); }
+
+    bool key(std::string& name) {
+        Container& open = _open.back();
+        auto& members = open.Node->get_ref<Json::object_t&>();
+        std::size_t at = members.size();
+        if (!open.Keys.empty() || members.size() >= IndexedKeys) {
+            if (open.Keys.empty())
+                for (std::size_t i = 0; i < members.size(); ++i)
+                    open.Keys.emplace(members.begin()[i].first, i);
+            at = open.Keys.try_emplace(name, at).first->second;
+        } else {
+            at = std::ranges::find(members, name, &Json::object_t::value_type::first) - members.begin();
+        }
+        if (at == members.size())
+            members.emplace_back(std::move(name), nullptr);
+        _member = &members.begin()[at].second;
+        return true;
     }
-}
+
+    template <class Error>
+    bool parse_error(std::size_t, const std::string&, const Error& error) {
+        // The library's own message quotes the text, which may hold a secret.
+        if constexpr (std::same_as<Error, Json::parse_error>)
+            _failure = fmt::format("Malformed JSON at byte {}", error.byte);
+        else
+            _failure = "JSON holds a number that is out of range";
+        return false;
+    }
+
+    const std::string& Failure() const { return _failure; }
+
+private:
+    struct Container {
+        Json* Node;
+        std::unordered_map<std::string, std::size_t> Keys;
+    };
+
+    Json* Add(Json value) {
+        if (_open.empty())
+            return &(_root = std::move(value));
+        Json& parent = *_open.back().Node;
+        if (parent.is_array())
+            return &parent.emplace_back(std::move(value));
+        return &(*_member = std::move(value));
+    }
+
+    bool Place(Json value) {
+        Add(std::move(value));
+        return true;
+    }
+
+    // Copying, printing and freeing a document recurse, so depth is refused before it is built.
+    bool Open(Json value) {
+        if (_open.size() == MaxDepth) {
+            _failure = fmt::format("JSON is nested deeper than {} levels", MaxDepth);
+            return false;
+        }
+        _open.push_back({Add(std::move(value)), {}});
+        return true;
+    }
+
+    bool Close() {
+        _open.pop_back();
+        return true;
+    }
+
+    Json& _root;
+    std::vector<Container> _open;
+    Json* _member = nullptr;
+    std::string _failure;
+};
 
 Json Parse(std::string_view text) {
-    CheckDepth(text);
-    try {
-        return Json::parse(text);
-    } catch (const Json::parse_error& error) {
-        // The library's own message quotes the text, which may hold a secret.
-        Throw(ExceptionType::Format, "Malformed JSON at byte {}", error.byte);
-    } catch (const Json::exception&) {
-        Throw(ExceptionType::Format, "JSON holds a number that is out of range");
-    }
+    Json document;
+    Builder builder(document);
+    if (!Json::sax_parse(text, &builder))
+        Throw(ExceptionType::Format, "{}", builder.Failure());
+    return document;
 }
 
 std::string Print(const Json& json, int indent) {
@@ -162,7 +233,9 @@ void JsonWriter::BeginArray() {
 }
 
 JsonWriter JsonWriter::Member(std::string_view name) {
-    return JsonWriter((*_node)[std::string(name)]);
+    // Appended without a search, which would cost a large map the square of its size.
+    auto& members = _node->get_ref<Json::object_t&>();
+    return JsonWriter(members.emplace_back(std::string(name), nullptr).second);
 }
 
 JsonWriter JsonWriter::Element() {

@@ -77,6 +77,7 @@ public:
     void Raw(std::string_view json);
     void BeginObject();
     void BeginArray();
+    /// Of an object that has no member of that name yet.
     JsonWriter Member(std::string_view name);
     JsonWriter Element();
 

@@ -3,12 +3,14 @@
 #include "platform/base/Exception.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 namespace backline {
 
-/// A small map that keeps insertion order. Look-ups are linear, and inserting invalidates references.
+/// A map that keeps insertion order. A small one is searched; a large one keeps an index, so that filling it costs no
+/// more than its size. Inserting invalidates references.
 template <class Key, class Value>
 class OrderedMap {
 public:
@@ -19,7 +21,7 @@ public:
     using const_iterator = typename std::vector<value_type>::const_iterator;
 
     OrderedMap() = default;
-    OrderedMap(std::initializer_list<value_type> entries) : _entries(entries) {}
+    OrderedMap(std::initializer_list<value_type> entries) : _entries(entries) { Index(); }
 
     iterator begin() { return _entries.begin(); }
     iterator end() { return _entries.end(); }
@@ -27,10 +29,13 @@ public:
     const_iterator end() const { return _entries.end(); }
     std::size_t size() const { return _entries.size(); }
     bool empty() const { return _entries.empty(); }
-    void clear() { _entries.clear(); }
+    void clear() {
+        _entries.clear();
+        _index.clear();
+    }
 
-    iterator find(const Key& key) { return std::ranges::find(_entries, key, &value_type::first); }
-    const_iterator find(const Key& key) const { return std::ranges::find(_entries, key, &value_type::first); }
+    iterator find(const Key& key) { return begin() + Position(key); }
+    const_iterator find(const Key& key) const { return begin() + Position(key); }
     bool contains(const Key& key) const { return find(key) != end(); }
 
     const Value& at(const Key& key) const {
@@ -47,16 +52,41 @@ public:
         if (const auto entry = find(key); entry != end())
             return {entry, false};
         _entries.emplace_back(key, Value(std::forward<Args>(arguments)...));
+        if (!_index.empty())
+            _index.emplace(key, _entries.size() - 1);
+        else
+            Index();
         return {std::prev(end()), true};
     }
     std::size_t erase(const Key& key) {
-        return std::erase_if(_entries, [&](const value_type& entry) { return entry.first == key; });
+        const std::size_t erased = std::erase_if(_entries, [&](const value_type& entry) { return entry.first == key; });
+        _index.clear();
+        Index();
+        return erased;
     }
 
-    bool operator==(const OrderedMap&) const = default;
+    bool operator==(const OrderedMap& other) const { return _entries == other._entries; }
 
 private:
+    static constexpr std::size_t IndexedFrom = 32;
+
+    std::size_t Position(const Key& key) const {
+        if (_index.empty())
+            return std::ranges::find(_entries, key, &value_type::first) - _entries.begin();
+        const auto found = _index.find(key);
+        return found == _index.end() ? _entries.size() : found->second;
+    }
+
+    void Index() {
+        if (_entries.size() < IndexedFrom)
+            return;
+        for (std::size_t i = 0; i < _entries.size(); ++i)
+            _index.emplace(_entries[i].first, i);
+    }
+
     std::vector<value_type> _entries;
+    /// Positions by key, once there are many.
+    std::unordered_map<Key, std::size_t> _index;
 };
 
 } // namespace backline

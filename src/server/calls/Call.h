@@ -23,21 +23,44 @@ struct Call {
     Holdings Owned() { return {Data, Caller, Now, Dice}; }
 };
 
-/// The handlers of the calls, by path.
+/// The handlers of the calls, by path. A call's body is read before it waits in line with the others, which are
+/// answered one after another, so that a large body holds up no other call.
 class Routes {
 public:
+    /// A call whose body has been read: gives the answer's data. Throws CallRefusal.
+    using Prepared = std::function<std::string(Call&)>;
+
     struct Route {
         bool NeedsTicket = true;
-        /// From the body to the answer's data. Throws CallRefusal.
-        std::function<std::string(Call&, std::string_view)> Handle;
+        /// From the body to what answers it. Throws CallRefusal.
+        std::function<Prepared(std::string_view)> Read;
+
+        /// As `Read`, with what it throws thrown when the call is answered, after the ticket has been checked.
+        Prepared Prepare(std::string_view body) const {
+            try {
+                return Read(body);
+            } catch (...) {
+                return [failure = std::current_exception()](Call&) -> std::string { std::rethrow_exception(failure); };
+            }
+        }
     };
 
     template <class Request, class Result>
     void Add(BackendCall<Request, Result> declared,
              std::type_identity_t<std::function<Result(Call&, const Request&)>> handler) {
+        AddPrepared(declared, [handler](Request request) {
+            return [handler, request = std::move(request)](Call& call) { return handler(call, request); };
+        });
+    }
+
+    /// For a call whose request holds more to read: `prepare` reads it, and gives what answers the call.
+    template <class Request, class Result>
+    void AddPrepared(BackendCall<Request, Result> declared,
+                     std::type_identity_t<std::function<std::function<Result(Call&)>(Request)>> prepare) {
         _routes[declared.Path] = {
-            !std::derived_from<Request, LoginRequest>,
-            [handler](Call& call, std::string_view body) { return ToJson(handler(call, Parse<Request>(body))); }};
+            !std::derived_from<Request, LoginRequest>, [prepare](std::string_view body) -> Prepared {
+                return [answer = prepare(Parse<Request>(body))](Call& call) { return ToJson(answer(call)); };
+            }};
     }
 
     const Route* Find(std::string_view path) const {

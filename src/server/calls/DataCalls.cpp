@@ -12,6 +12,8 @@ constexpr std::size_t MaxValueLength = 16 * 1024;
 constexpr std::size_t MaxKeysPerPlayer = 64;
 
 EmptyRecord WriteUserData(Call& call, const UpdateUserDataRequest& request) {
+    // No more can be kept, and a body of many keys would otherwise be gone through in line with every other call.
+    Require(request.Data.size() <= MaxKeysPerPlayer, DataLengthExceeded, "The player has too many keys");
     const StringMap readOnly = call.Caller.ReadOnlyData();
     for (const auto& [key, value] : request.Data) {
         Require(!key.empty() && key.size() <= MaxNameLength, InvalidParams, "A key is empty or too long");

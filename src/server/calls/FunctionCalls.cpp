@@ -7,15 +7,22 @@ namespace backline::server {
 
 namespace {
 
-/// From the input's JSON text to the output's.
-using Function = std::function<std::string(Call&, std::string_view)>;
+/// A function on the input that was read for it: gives the output's JSON text. Throws FunctionRefusal.
+using Ready = std::function<std::string(Call&)>;
+/// Reads a function's input from its JSON text, before the call waits in line.
+using Function = std::function<Ready(std::string_view)>;
+
+Ready InvalidInput() {
+    return [](Call&) -> std::string { throw FunctionRefusal{FunctionCode::InvalidInput}; };
+}
 
 template <class Input, class Output>
 Function Typed(Output (*function)(Call&, const Input&)) {
-    return [function](Call& call, std::string_view text) {
-        const auto input = TryFromJson<Input>(text.empty() ? "{}" : text);
-        Require(input.has_value(), FunctionCode::InvalidInput);
-        return ToJson(function(call, *input));
+    return [function](std::string_view text) -> Ready {
+        auto input = TryFromJson<Input>(text.empty() ? "{}" : text);
+        if (!input)
+            return InvalidInput();
+        return [function, input = std::move(*input)](Call& call) { return ToJson(function(call, input)); };
     };
 }
 
@@ -49,40 +56,44 @@ ServerResult Refused(const FunctionRefusal& refusal) {
     return {static_cast<int>(refusal.Code), refusal.Output};
 }
 
-ServerResult Run(Call& call, const Function& function, std::string_view input) {
+ServerResult Run(Call& call, const Ready& function) {
     Player before = call.Caller;
     try {
-        return {ServerResult::Ok, function(call, input)};
+        return {ServerResult::Ok, function(call)};
     } catch (const FunctionRefusal& refusal) {
         call.Caller = std::move(before);
         return Refused(refusal);
     }
 }
 
-ExecuteFunctionResult ExecuteFunction(Call& call, const ExecuteFunctionRequest& request) {
-    const auto began = std::chrono::steady_clock::now();
+std::function<ExecuteFunctionResult(Call&)> ExecuteFunction(const ExecuteFunctionRequest& request) {
     const Function& function = FindFunction(request.FunctionName);
     const auto parameters = TryFromJson<ServerParams>(request.FunctionParameter);
-    const auto outcome =
-        parameters ? Run(call, function, parameters->Data.Text) : Refused({FunctionCode::InvalidInput});
-
-    const auto took = (std::chrono::steady_clock::now() - began) / std::chrono::milliseconds(1);
-    return {request.FunctionName, static_cast<int>(took), {ToJson(outcome)}};
+    Ready ready = parameters ? function(parameters->Data.Text) : InvalidInput();
+    return [name = request.FunctionName, ready = std::move(ready)](Call& call) -> ExecuteFunctionResult {
+        const auto began = std::chrono::steady_clock::now();
+        const ServerResult outcome = Run(call, ready);
+        const auto took = (std::chrono::steady_clock::now() - began) / std::chrono::milliseconds(1);
+        return {name, static_cast<int>(took), {ToJson(outcome)}};
+    };
 }
 
 /// The same functions without their envelopes, so that a refusal has to be the call's own.
-ExecuteCloudScriptResult ExecuteCloudScript(Call& call, const ExecuteCloudScriptRequest& request) {
-    const ServerResult outcome = Run(call, FindFunction(request.FunctionName), request.FunctionParameter.Text);
-    Require(outcome.Code == ServerResult::Ok, PlayFabErrorCode::InvalidParams,
-            fmt::format("The function refused with code {}", *outcome.Code));
-    return {request.FunctionName, {*outcome.Result}};
+std::function<ExecuteCloudScriptResult(Call&)> ExecuteCloudScript(const ExecuteCloudScriptRequest& request) {
+    return [name = request.FunctionName,
+            ready = FindFunction(request.FunctionName)(request.FunctionParameter.Text)](Call& call) {
+        const ServerResult outcome = Run(call, ready);
+        Require(outcome.Code == ServerResult::Ok, PlayFabErrorCode::InvalidParams,
+                fmt::format("The function refused with code {}", *outcome.Code));
+        return ExecuteCloudScriptResult{name, {*outcome.Result}};
+    };
 }
 
 } // namespace
 
 void AddFunctionCalls(Routes& routes) {
-    routes.Add(PlayFabCloudScriptAPI::ExecuteFunction, ExecuteFunction);
-    routes.Add(PlayFabClientAPI::ExecuteCloudScript, ExecuteCloudScript);
+    routes.AddPrepared(PlayFabCloudScriptAPI::ExecuteFunction, ExecuteFunction);
+    routes.AddPrepared(PlayFabClientAPI::ExecuteCloudScript, ExecuteCloudScript);
 }
 
 } // namespace backline::server

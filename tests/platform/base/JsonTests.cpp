@@ -46,5 +46,25 @@ TEST(Json, RefusesWhatTheRecordCannotHold) {
         EXPECT_THROW(FromJson<Ticket>(json), Exception) << json.substr(0, 40);
 }
 
+TEST(Json, ManyKeysKeepTheirOrderAndARepeatedKeyItsPlaceWithTheLastValue) {
+    std::string json = "{";
+    std::string expected = "{";
+    for (int key = 1000; key > 0; --key) {
+        json += fmt::format(R"("{}":{},)", key, key);
+        expected += fmt::format(R"("{}":{},)", key, key == 500 ? 0 : key == 1 ? -1 : key);
+    }
+    json += R"("500":0,"1":-1})";
+    expected.back() = '}';
+
+    EXPECT_EQ(FromJson<RawJson>(json).Text, expected);
+    auto read = FromJson<OrderedMap<int, int>>(json);
+    EXPECT_EQ(ToJson(read), expected);
+    EXPECT_EQ(read.at(500), 0);
+    read.erase(1000);
+    EXPECT_FALSE(read.contains(1000));
+    EXPECT_EQ(read.begin()->first, 999);
+    EXPECT_EQ(read.at(2), 2);
+}
+
 } // namespace
 } // namespace backline
