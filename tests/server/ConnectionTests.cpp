@@ -13,12 +13,18 @@ namespace {
 namespace asio = boost::asio;
 using tcp = asio::ip::tcp;
 using namespace std::chrono_literals;
+using testing::HasSubstr;
+using testing::Not;
 using testing::StartsWith;
 
 /// A client that sends bytes as the test pleases, and never waits for long.
 class RawConnection {
 public:
-    explicit RawConnection(int port) : _socket(_context) {
+    /// A small receive buffer keeps what the server sends from piling up on this side.
+    explicit RawConnection(int port, std::optional<int> receiveBuffer = std::nullopt) : _socket(_context) {
+        _socket.open(tcp::v4());
+        if (receiveBuffer)
+            _socket.set_option(asio::socket_base::receive_buffer_size(*receiveBuffer));
         _socket.connect({asio::ip::make_address("127.0.0.1"), static_cast<asio::ip::port_type>(port)});
         const timeval patience{.tv_sec = 20, .tv_usec = 0};
         setsockopt(_socket.native_handle(), SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof(patience));
@@ -39,6 +45,18 @@ public:
         boost::system::error_code failure;
         while (!failure)
             answer.append(block.data(), _socket.read_some(asio::buffer(block), failure));
+        return answer;
+    }
+
+    /// Everything until the server closes the connection, a piece at a time with a pause after each.
+    std::string AnswerSlowly(std::size_t piece, std::chrono::milliseconds pause) {
+        std::string answer;
+        std::vector<char> block(piece);
+        boost::system::error_code failure;
+        while (!failure) {
+            answer.append(block.data(), _socket.read_some(asio::buffer(block), failure));
+            std::this_thread::sleep_for(pause);
+        }
         return answer;
     }
 
@@ -68,7 +86,7 @@ double ResidentMegabytes() {
     return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
-constexpr std::string_view SlowHead = "POST /Client/GetUserInventory HTTP/1.1\r\nX-Slow: ";
+constexpr std::string_view SlowHead = "POST /Client/GetUserInventory HTTP/1.1\r\nHost: t\r\nX-Slow: ";
 
 using Connections = ServerFixture;
 
@@ -109,7 +127,7 @@ TEST_F(Connections, ACallThatWaitsForTheDiskHoldsUpNoOtherRequest) {
     std::this_thread::sleep_for(100ms);
 
     RawConnection health(Running->Port());
-    health.Send("GET /health HTTP/1.1\r\nConnection: close\r\n\r\n");
+    health.Send("GET /health HTTP/1.1\r\nHost: t\r\nConnection: close\r\n\r\n");
     EXPECT_THAT(health.Answer(), StartsWith("HTTP/1.1 200"));
     EXPECT_EQ(call.wait_for(0s), std::future_status::timeout) << "The call did not wait for the disk";
 
@@ -120,9 +138,10 @@ TEST_F(Connections, ACallThatWaitsForTheDiskHoldsUpNoOtherRequest) {
 TEST_F(Connections, OneConnectionCarriesRequestsOneAfterAnother) {
     WriteFile(Folder.Path() / "server/android/1/songs", "bytes");
     RawConnection connection(Running->Port());
-    connection.Send("HEAD /content/android/1/songs HTTP/1.1\r\n\r\n"
-                    "POST /Client/GetUserInventory HTTP/1.1\r\nExpect: 100-continue\r\nContent-Length: 2\r\n\r\n{}"
-                    "GET /content/android/1/songs HTTP/1.1\r\nConnection: close\r\n\r\n");
+    connection.Send(
+        "HEAD /content/android/1/songs HTTP/1.1\r\nHost: t\r\n\r\n"
+        "POST /Client/GetUserInventory HTTP/1.1\r\nHost: t\r\nExpect: 100-continue\r\nContent-Length: 2\r\n\r\n{}"
+        "GET /content/android/1/songs HTTP/1.1\r\nHost: t\r\nConnection: close\r\n\r\n");
     const std::string answers = connection.Answer();
 
     const std::vector<std::string_view> expected = {"HTTP/1.1 200", "Content-Length: 5\r\n\r\nHTTP/1.1 100 Continue",
@@ -149,7 +168,7 @@ TEST_F(Connections, ARequestThatHasNotArrivedWholeByItsDeadlineIsDropped) {
     EXPECT_FALSE(slow.Send("x"));
 
     RawConnection prompt(strict.Port());
-    prompt.Send("GET /health HTTP/1.1\r\nConnection: close\r\n\r\n");
+    prompt.Send("GET /health HTTP/1.1\r\nHost: t\r\nConnection: close\r\n\r\n");
     EXPECT_THAT(prompt.Answer(), StartsWith("HTTP/1.1 200"));
 }
 
@@ -176,7 +195,7 @@ TEST_F(Connections, BeyondTheCapAConnectionIsRefusedAtOnceUntilAnotherCloses) {
     RawConnection refused(small.Port());
     const std::string refusal = refused.Answer();
     EXPECT_THAT(refusal, StartsWith("HTTP/1.1 503"));
-    EXPECT_THAT(refusal, testing::HasSubstr(R"("error":"ServiceUnavailable")"));
+    EXPECT_THAT(refusal, HasSubstr(R"("error":"ServiceUnavailable")"));
 
     held.pop_back();
     WireClient player{small.Url()};
@@ -203,12 +222,14 @@ TEST_F(Connections, AHeadOfTooManyLinesOrBytesIsRefused) {
     const std::string longLine = "X-Long: " + std::string(7000, 'x') + "\r\n";
     for (const std::string& lines : {manyLines, longLine + longLine + longLine}) {
         RawConnection connection(Running->Port());
-        connection.Send("POST /Client/GetUserInventory HTTP/1.1\r\n" + lines + "Content-Length: 2\r\n\r\n{}");
+        connection.Send("POST /Client/GetUserInventory HTTP/1.1\r\nHost: t\r\n" + lines +
+                        "Content-Length: 2\r\n\r\n{}");
         EXPECT_THAT(connection.Answer(), StartsWith("HTTP/1.1 431")) << lines.size();
     }
 
     RawConnection fits(Running->Port());
-    fits.Send("GET /health HTTP/1.1\r\n" + longLine + manyLines.substr(0, 90 * 5) + "Connection: close\r\n\r\n");
+    fits.Send("GET /health HTTP/1.1\r\nHost: t\r\n" + longLine + manyLines.substr(0, 90 * 5) +
+              "Connection: close\r\n\r\n");
     EXPECT_THAT(fits.Answer(), StartsWith("HTTP/1.1 200"));
 }
 
@@ -216,7 +237,7 @@ TEST_F(Connections, LargeBodiesThatArriveSlowlyAreHeldOnlyUpToABudget) {
     std::vector<std::unique_ptr<RawConnection>> senders;
     for (int i = 0; i < 40; ++i) {
         senders.push_back(std::make_unique<RawConnection>(Running->Port()));
-        senders.back()->Send("POST /Client/UpdateUserData HTTP/1.1\r\nContent-Length: 1048576\r\n\r\n");
+        senders.back()->Send("POST /Client/UpdateUserData HTTP/1.1\r\nHost: t\r\nContent-Length: 1048576\r\n\r\n");
         senders.back()->Send(std::string(1'000'000, ' '));
     }
     // The server reads the bodies a moment after they were sent.
@@ -240,7 +261,7 @@ TEST_F(Connections, AnEndlessHeadIsRefusedAndLeavesTheServerNoLarger) {
     std::string lines;
     for (int i = 0; lines.size() < 64 * 1024; ++i)
         lines += fmt::format("X-Line-{}: {}\r\n", i, std::string(80, 'v'));
-    connection.Send("POST /Client/GetUserInventory HTTP/1.1\r\n");
+    connection.Send("POST /Client/GetUserInventory HTTP/1.1\r\nHost: t\r\n");
     for (std::size_t sent = 0; sent < 64 * 1024 * 1024 && connection.Send(lines);)
         sent += lines.size();
     connection.Send("Content-Length: 2\r\n\r\n{}");
@@ -251,7 +272,8 @@ TEST_F(Connections, AnEndlessHeadIsRefusedAndLeavesTheServerNoLarger) {
 
 TEST_F(Connections, StoppingWhileCallsArriveAnswersThemAndReturns) {
     // A call read just as the server stops must still find a worker to answer it, or the stop would wait for ever.
-    constexpr std::string_view Call = "POST /Client/GetUserInventory HTTP/1.1\r\nContent-Length: 2\r\n\r\n{}";
+    constexpr std::string_view Call =
+        "POST /Client/GetUserInventory HTTP/1.1\r\nHost: t\r\nContent-Length: 2\r\n\r\n{}";
     for (int round = 0; round < 20; ++round) {
         SCOPED_TRACE(round);
         std::optional<Server> stopping(std::in_place, ServerOptions{.DatabaseFile = Folder.Path() / "stopping.db",
@@ -276,6 +298,170 @@ TEST_F(Connections, StoppingWhileCallsArriveAnswersThemAndReturns) {
             EXPECT_TRUE(caller->IsClosed());
         }
     }
+}
+
+/// An object of that size: those members, and as many others as fit.
+std::string ManyKeys(std::string_view members, std::size_t size) {
+    std::string body = fmt::format("{{{}", members);
+    for (int key = 0; body.size() < size - 16; ++key)
+        body += fmt::format(R"(,"k{}":0)", key);
+    return body + "}";
+}
+
+TEST_F(Connections, BodiesOfManyKeysHoldUpNoOtherPlayer) {
+    const std::string login = ManyKeys(R"("TitleId":"BLDEV","AndroidDeviceId":"many-keys")", 1024 * 1024);
+    // Its quotes are escaped in the call's body.
+    const std::string shards = ManyKeys(R"("p":1)", 800 * 1024);
+    const std::string function =
+        ToJson(ExecuteFunctionRequest{"UsePerformerShards", fmt::format(R"({{"d":{}}})", shards)});
+    std::atomic<bool> done = false;
+    const auto send = [&](std::string_view path, const std::string& body) {
+        return std::async(std::launch::async, [&, path] {
+            while (!done)
+                Client.Post(path, body);
+        });
+    };
+    auto logins = send(Api::LoginWithAndroidDeviceID.Path, login);
+    auto functions = send(PlayFabCloudScriptAPI::ExecuteFunction.Path, function);
+
+    std::chrono::steady_clock::duration longest{};
+    for (int i = 0; i < 20 && longest < 1s; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        Client.Call(Api::GetUserInventory);
+        longest = std::max(longest, std::chrono::steady_clock::now() - start);
+    }
+    done = true;
+    logins.get();
+    functions.get();
+    EXPECT_LT(longest, 1s) << "A player waited behind the bodies of many keys";
+    EXPECT_EQ(Client.Function("UsePerformerShards", shards).Code, static_cast<int>(FunctionCode::InvalidInput));
+}
+
+TEST_F(Connections, ALargeFileReachesASlowReaderThatKeepsReading) {
+    const std::string file(16 * 1024 * 1024, 'b');
+    WriteFile(Folder.Path() / "server/android/1/big", file);
+    const Server strict(
+        {.DatabaseFile = Folder.Path() / "strict.db", .ContentFolder = Folder.Path(), .Limits = {.Write = 200ms}});
+    RawConnection slow(strict.Port(), 64 * 1024);
+    slow.Send("GET /content/android/1/big HTTP/1.1\r\nHost: t\r\nConnection: close\r\n\r\n");
+
+    // Far longer than the deadline in all, and never as long between two reads.
+    const std::string answer = slow.AnswerSlowly(64 * 1024, 5ms);
+    EXPECT_THAT(answer, StartsWith("HTTP/1.1 200"));
+    EXPECT_TRUE(answer.ends_with(file)) << answer.size() << " bytes came";
+}
+
+TEST_F(Connections, FramingThatHttp11RefusesIsAnsweredWith400AndAClose) {
+    constexpr std::string_view Call = "POST /Client/GetUserInventory HTTP/1.1\r\n";
+    for (const std::string heads : {
+             "Host: t\r\nTransfer-Encoding: gzip\r\nContent-Length: 2\r\n\r\n{}",
+             "Host: t\r\nTransfer-Encoding: gzip\r\n\r\n{}",
+             "Host: t\r\nTransfer-Encoding: chunked, gzip\r\n\r\n2\r\n{}\r\n0\r\n\r\n",
+             "Content-Length: 2\r\n\r\n{}",
+             "Host: t\r\nHost: u\r\nContent-Length: 2\r\n\r\n{}",
+         }) {
+        RawConnection connection(Running->Port());
+        connection.Send(fmt::format("{}{}", Call, heads));
+        connection.Send(fmt::format("{}Host: t\r\nContent-Length: 2\r\n\r\n{{}}", Call));
+        const std::string answer = connection.Answer();
+        EXPECT_THAT(answer, StartsWith("HTTP/1.1 400")) << heads;
+        EXPECT_THAT(answer, Not(HasSubstr("HTTP/1.1 401"))) << "What followed was answered too: " << heads;
+    }
+    RawConnection chunked(Running->Port());
+    chunked.Send(fmt::format(
+        "{}Host: t\r\nTransfer-Encoding: chunked\r\nConnection: close\r\n\r\n2\r\n{{}}\r\n0\r\n\r\n", Call));
+    EXPECT_THAT(chunked.Answer(), StartsWith("HTTP/1.1 401"));
+    RawConnection older(Running->Port());
+    older.Send("GET /health HTTP/1.0\r\n\r\n");
+    EXPECT_THAT(older.Answer(), StartsWith("HTTP/1.1 200"));
+}
+
+TEST_F(Connections, AHeadThatFollowsAnotherRequestIsHeldOnlyUpToTheBudget) {
+    const Server small({.DatabaseFile = Folder.Path() / "small.db",
+                        .ContentFolder = Folder.Path(),
+                        .Limits = {.Buffered = 128 * 1024}});
+    const std::string head = "GET /health HTTP/1.1\r\nHost: t\r\nX-Long: " + std::string(14'000, 'x');
+    std::vector<std::unique_ptr<RawConnection>> senders;
+    for (int i = 0; i < 40; ++i) {
+        senders.push_back(std::make_unique<RawConnection>(small.Port()));
+        senders.back()->Send("GET /health HTTP/1.1\r\nHost: t\r\n\r\n" + head);
+    }
+    int refused = 0;
+    std::vector<std::string> answers(senders.size());
+    for (const auto start = std::chrono::steady_clock::now(); std::chrono::steady_clock::now() - start < 1s;
+         std::this_thread::sleep_for(50ms))
+        for (std::size_t i = 0; i < senders.size(); ++i)
+            answers[i] += senders[i]->Sent();
+    for (const std::string& answer : answers) {
+        EXPECT_THAT(answer, StartsWith("HTTP/1.1 200"));
+        refused += answer.find("HTTP/1.1 503") != std::string::npos;
+    }
+    // Each holds about 14 KB, so that about a quarter fit.
+    EXPECT_GT(refused, 20);
+}
+
+TEST_F(Connections, AClientTurnedAwayWhileItSendsGetsItsRefusal) {
+    const Server small(
+        {.DatabaseFile = Folder.Path() / "small.db", .ContentFolder = Folder.Path(), .Limits = {.Connections = 1}});
+    RawConnection held(small.Port());
+    for (int i = 0; i < 5; ++i) {
+        RawConnection refused(small.Port());
+        EXPECT_TRUE(refused.Send("POST /Client/UpdateUserData HTTP/1.1\r\nHost: t\r\nContent-Length: 1048576\r\n\r\n" +
+                                 std::string(1024 * 1024, ' ')))
+            << "The server broke the connection while the client sent";
+        EXPECT_THAT(refused.Answer(), StartsWith("HTTP/1.1 503"));
+    }
+}
+
+TEST_F(Connections, AFileThatIsBeingSentCountsAgainstTheCap) {
+    WriteFile(Folder.Path() / "server/android/1/big", std::string(16 * 1024 * 1024, 'b'));
+    const Server small(
+        {.DatabaseFile = Folder.Path() / "small.db", .ContentFolder = Folder.Path(), .Limits = {.Connections = 3}});
+    constexpr std::string_view Download = "GET /content/android/1/big HTTP/1.1\r\nHost: t\r\nConnection: close\r\n\r\n";
+    std::optional<RawConnection> reading(std::in_place, small.Port(), 4096);
+    reading->Send(Download);
+    while (reading->Sent().empty())
+        std::this_thread::sleep_for(10ms);
+
+    RawConnection second(small.Port());
+    second.Send(Download);
+    EXPECT_EQ(second.Answer().substr(0, 12), "HTTP/1.1 503");
+
+    // The server hears of the close a moment after it.
+    reading.reset();
+    const auto start = std::chrono::steady_clock::now();
+    std::string answer;
+    while (!answer.starts_with("HTTP/1.1 200") && std::chrono::steady_clock::now() - start < 5s) {
+        RawConnection later(small.Port());
+        later.Send("HEAD /content/android/1/big HTTP/1.1\r\nHost: t\r\nConnection: close\r\n\r\n");
+        answer = later.Answer();
+    }
+    EXPECT_THAT(answer, StartsWith("HTTP/1.1 200"));
+}
+
+TEST(HttpLoop, AClientThatNeverReadsHoldsABoundedPartOfItsAnswers) {
+    constexpr std::size_t AnswerSize = 64 * 1024;
+    std::atomic<int> answered = 0;
+    HttpLoop loop("127.0.0.1", 0, {});
+    loop.Start({.Get =
+                    [&](const HttpRequest&) {
+                        ++answered;
+                        return HttpAnswer{.Body = std::string(AnswerSize, 'a')};
+                    },
+                .Post = {}});
+    RawConnection greedy(loop.Port());
+    std::string requests;
+    for (int i = 0; i < 200; ++i)
+        requests += "GET /answer HTTP/1.1\r\nHost: t\r\n\r\n";
+    greedy.Send(requests);
+
+    // Until the server stops answering, for want of room for the answers.
+    for (int seen = -1; seen != answered;) {
+        seen = answered;
+        std::this_thread::sleep_for(200ms);
+    }
+    EXPECT_LE(answered * AnswerSize, 1024 * 1024) << answered;
+    loop.Stop();
 }
 
 } // namespace

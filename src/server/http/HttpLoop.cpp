@@ -36,17 +36,17 @@ constexpr Logger Log{"Server"};
 constexpr std::size_t MaxHeadSize = 16 * 1024;
 constexpr std::size_t MaxHeadLines = 100;
 constexpr std::size_t MaxBodySize = 1024 * 1024;
-/// A body that is too large is still read this far, so that its sender gets the refusal and not a broken connection.
+/// What a refused client still sends is read this far, so that it gets the refusal and not a broken connection, for
+/// as long as the write deadline and while it keeps coming.
 constexpr std::size_t MaxDiscardedSize = 16 * MaxBodySize;
-/// What all requests hold beyond their allowance. Without it, many large requests sent slowly would grow the server
-/// without end.
-constexpr std::size_t RequestBudget = 32 * MaxBodySize;
+constexpr auto DiscardPause = 2s;
 /// Kept for the database, the content and the game, when the cap on connections follows the limit of open files.
 constexpr std::size_t ReservedFiles = 256;
 constexpr std::size_t HeadReadSize = 512;
+/// What the kernel holds of the answers that a client has not read, and so of those that it asked for ahead. Room
+/// enough for a fast line; the kernel keeps as much again for its own use.
+constexpr int SendBufferSize = 256 * 1024;
 constexpr std::size_t BodyReadSize = 16 * 1024;
-/// For an answer, and for the refused rest of a request.
-constexpr auto WriteDeadline = 30s;
 /// Each waits while the backend answers its call. The calls that wait together share one write to the disk, so fewer
 /// workers than players who call at once would make their batches smaller and their waits longer.
 constexpr int WorkerCount = 32;
@@ -199,7 +199,7 @@ private:
                 return RefuseForWantOfFiles();
             if (!socket.is_open()) {
                 // Gone before it was accepted.
-            } else if (_connections.size() >= _cap) {
+            } else if (FilesHeld() >= _cap) {
                 Warn(
                     _cap < _limits.Connections
                         ? fmt::format("Refusing connections: {} are open, as many as its limit of {} open files allows",
@@ -208,6 +208,7 @@ private:
                 TurnAway(std::move(socket));
             } else {
                 socket.set_option(tcp::no_delay(true), failure);
+                socket.set_option(asio::socket_base::send_buffer_size(SendBufferSize), failure);
                 Open(std::move(socket));
             }
             Accept();
@@ -246,28 +247,21 @@ private:
         }
     }
 
-    void TurnAway(tcp::socket socket) {
-        static const std::string refusal = [] {
-            auto response = Response(Busy(), false);
-            response.keep_alive(false);
-            std::ostringstream bytes;
-            bytes << response;
-            return bytes.str();
-        }();
-        auto held = std::make_shared<tcp::socket>(std::move(socket));
-        asio::async_write(*held, asio::buffer(refusal), [held](error_code, std::size_t) {
-            error_code ignored;
-            held->shutdown(tcp::socket::shutdown_both, ignored);
-        });
-    }
-
+    std::shared_ptr<Connection> Hold(tcp::socket socket);
     void Open(tcp::socket socket);
+    /// Answers 503, and reads what the client still sends before closing, lest the close break the answer.
+    void TurnAway(tcp::socket socket);
+
+    /// The files that the connections hold: their own, and those that they send.
+    std::size_t FilesHeld() const { return _connections.size() + _filesSent; }
 
     HttpLimits _limits;
     Handlers _handlers;
     // The connections that the loop still holds at its end give back their budget, and their place here.
-    Budget _budget{RequestBudget};
+    Budget _budget{_limits.Buffered};
+    /// Those that are turned away too, while the rest of their requests is read and dropped.
     std::unordered_map<const Connection*, std::weak_ptr<Connection>> _connections;
+    std::size_t _filesSent = 0;
     bool _stopping = false;
     asio::io_context _loop{1};
     tcp::acceptor _acceptor{_loop};
@@ -298,6 +292,8 @@ public:
         ReadHead();
     }
 
+    void TurnAway() { Answer(Busy(), false); }
+
     void CloseUnlessCalling() {
         if (!_calling)
             _stream.close();
@@ -317,16 +313,19 @@ private:
         const std::size_t room = _buffer.max_size() - _buffer.size();
         if (room == 0)
             return OnHead(http::error::header_limit);
-        _stream.async_read_some(_buffer.prepare(std::min(room, HeadReadSize)),
-                                [self = shared_from_this()](error_code failure, std::size_t size) {
-                                    self->_buffer.commit(size);
-                                    if (!failure && !self->_charge.HoldHead(self->_buffer.capacity()))
-                                        failure = asio::error::no_buffer_space;
-                                    if (failure)
-                                        return self->OnHead(failure);
-                                    self->ReadHead();
-                                });
+        const auto into = _buffer.prepare(std::min(room, HeadReadSize));
+        if (!PayForBuffer())
+            return OnHead(asio::error::no_buffer_space);
+        _stream.async_read_some(into, [self = shared_from_this()](error_code failure, std::size_t size) {
+            self->_buffer.commit(size);
+            if (failure)
+                return self->OnHead(failure);
+            self->ReadHead();
+        });
     }
+
+    /// For the buffer as it stands, whatever it holds: the rest of a head, of a body, or of the requests after this.
+    bool PayForBuffer() { return _charge.HoldHead(_buffer.capacity()); }
 
     void OnHead(error_code failure) {
         if (failure)
@@ -334,6 +333,11 @@ private:
         const auto& head = _parser->get();
         if (std::distance(head.begin(), head.end()) > static_cast<std::ptrdiff_t>(MaxHeadLines))
             return Refuse(http::error::header_limit);
+        // Framed by another coding, the body's end is not known, and what follows it could be taken for a request.
+        if (head.count(http::field::transfer_encoding) > 0 && !_parser->chunked())
+            return Refuse(http::error::bad_transfer_encoding);
+        if (const auto hosts = head.count(http::field::host); hosts > 1 || (hosts == 0 && head.version() >= 11))
+            return Refuse(http::error::bad_field);
         if (beast::iequals(head[http::field::expect], "100-continue")) {
             auto going = std::make_shared<http::response<http::empty_body>>(http::status::continue_, 11);
             http::async_write(_stream, *going, [self = shared_from_this(), going](error_code failure, std::size_t) {
@@ -346,11 +350,10 @@ private:
 
     void ReadBody() {
         // The buffer would stay as small as the head was, and a large body would take a read for every 512 bytes.
-        if (const auto size = _parser->content_length(); !size || *size > Charge::Allowance) {
+        if (const auto size = _parser->content_length(); !size || *size > Charge::Allowance)
             _buffer.reserve(BodyReadSize);
-            if (!_charge.HoldHead(_buffer.capacity()))
-                return Refuse(asio::error::no_buffer_space);
-        }
+        if (!PayForBuffer())
+            return Refuse(asio::error::no_buffer_space);
         http::async_read(_stream, _buffer, *_parser,
                          [self = shared_from_this()](error_code failure, std::size_t) { self->OnRequest(failure); });
     }
@@ -422,10 +425,17 @@ private:
             _buffer.consume(_buffer.size());
         _buffer.shrink_to_fit();
         _charge.Clear();
+        // The requests that came after this one wait while it is answered, and are paid for meanwhile.
+        if (!PayForBuffer()) {
+            _buffer.consume(_buffer.size());
+            _buffer.shrink_to_fit();
+            keepAlive = false;
+        }
         keepAlive = keepAlive && isWhole && !_state._stopping;
-        _stream.expires_after(WriteDeadline);
         if (answer.File.empty())
             return Write(Response(answer, isHead), keepAlive);
+        if (_state.FilesHeld() >= _state._cap)
+            return Write(Response(Busy(), isHead), keepAlive);
 
         http::response<http::file_body> response{static_cast<http::status>(answer.Status), 11};
         error_code failure;
@@ -435,20 +445,50 @@ private:
                          keepAlive);
         response.set(http::field::content_type, answer.ContentType);
         response.prepare_payload();
-        if (!isHead)
-            return Write(std::move(response), keepAlive);
-        http::response<http::empty_body> head{response.base()};
-        Write(std::move(head), keepAlive);
+        if (isHead) {
+            http::response<http::empty_body> head{response.base()};
+            return Write(std::move(head), keepAlive);
+        }
+        Write(std::move(response), keepAlive);
     }
+
+    /// An answer, and what it is written from.
+    template <class Body>
+    struct Writing {
+        Writing(http::response<Body> response, State& state)
+            : Response(std::move(response)), Sent(std::is_same_v<Body, http::file_body> ? &state._filesSent : nullptr) {
+            if (Sent)
+                ++*Sent;
+        }
+        Writing(const Writing&) = delete;
+        Writing& operator=(const Writing&) = delete;
+        ~Writing() {
+            if (Sent)
+                --*Sent;
+        }
+
+        http::response<Body> Response;
+        http::response_serializer<Body> Serializer{Response};
+        /// Counts the file among those that the connections hold.
+        std::size_t* Sent;
+    };
 
     template <class Body>
     void Write(http::response<Body> response, bool keepAlive) {
         response.keep_alive(keepAlive);
-        auto held = std::make_shared<http::response<Body>>(std::move(response));
-        http::async_write(_stream, *held,
-                          [self = shared_from_this(), held, keepAlive](error_code failure, std::size_t) {
-                              self->OnWritten(failure, keepAlive);
-                          });
+        WriteSome(std::make_shared<Writing<Body>>(std::move(response), _state), keepAlive);
+    }
+
+    /// A piece at a time, each within the deadline, so that a slow line may take as long as it needs for the whole.
+    template <class Body>
+    void WriteSome(std::shared_ptr<Writing<Body>> writing, bool keepAlive) {
+        _stream.expires_after(_state._limits.Write);
+        http::async_write_some(_stream, writing->Serializer,
+                               [self = shared_from_this(), writing, keepAlive](error_code failure, std::size_t) {
+                                   if (!failure && !writing->Serializer.is_done())
+                                       return self->WriteSome(std::move(writing), keepAlive);
+                                   self->OnWritten(failure, keepAlive);
+                               });
     }
 
     void OnWritten(error_code failure, bool keepAlive) {
@@ -460,12 +500,14 @@ private:
         error_code ignored;
         _stream.socket().shutdown(tcp::socket::shutdown_send, ignored);
         _discarded = 0;
+        _discardEnd = std::chrono::steady_clock::now() + _state._limits.Write;
         Discard();
     }
 
     void Discard() {
         _buffer.consume(_buffer.size());
-        _stream.async_read_some(_buffer.prepare(4096),
+        _stream.expires_at(std::min(_discardEnd, std::chrono::steady_clock::now() + DiscardPause));
+        _stream.async_read_some(_buffer.prepare(Charge::Allowance),
                                 [self = shared_from_this()](error_code failure, std::size_t size) {
                                     self->_discarded += size;
                                     if (failure || self->_discarded > MaxDiscardedSize)
@@ -482,6 +524,7 @@ private:
     Charge _charge{_state._budget};
     bool _calling = false;
     std::size_t _discarded = 0;
+    std::chrono::steady_clock::time_point _discardEnd;
 };
 
 void HttpLoop::State::Stop() {
@@ -500,10 +543,18 @@ void HttpLoop::State::Stop() {
     _workers.join();
 }
 
-void HttpLoop::State::Open(tcp::socket socket) {
+std::shared_ptr<HttpLoop::State::Connection> HttpLoop::State::Hold(tcp::socket socket) {
     auto connection = std::make_shared<Connection>(std::move(socket), *this);
     _connections.emplace(connection.get(), connection);
-    connection->ReadRequest();
+    return connection;
+}
+
+void HttpLoop::State::Open(tcp::socket socket) {
+    Hold(std::move(socket))->ReadRequest();
+}
+
+void HttpLoop::State::TurnAway(tcp::socket socket) {
+    Hold(std::move(socket))->TurnAway();
 }
 
 HttpLoop::HttpLoop(const std::string& host, int port, HttpLimits limits)

@@ -12,10 +12,16 @@ namespace backline::server {
 
 /// What the clients together may take of the server.
 struct HttpLimits {
-    /// Open at once, and fewer when the process may not open as many files. The next one is answered 503 and closed.
+    /// Open at once, each with the file that it may be sending counted as one more connection; fewer when the process
+    /// may not open as many files. The next connection is answered 503 and closed, and so is the next file.
     std::size_t Connections = 16384;
     /// From a connection's start, or its previous answer, until the whole of the next request has arrived.
     std::chrono::milliseconds Request = std::chrono::seconds(10);
+    /// For an answer to make progress: a slow line still gets a large file, at its own pace.
+    std::chrono::milliseconds Write = std::chrono::seconds(30);
+    /// What the requests together may hold beyond 2 KB each. Without it, many large requests sent slowly would grow
+    /// the server without end. A request that finds it spent is answered 503.
+    std::size_t Buffered = 32 * 1024 * 1024;
 };
 
 struct HttpRequest {
