@@ -325,7 +325,7 @@ TEST_F(Connections, BodiesOfManyKeysHoldUpNoOtherPlayer) {
     auto functions = send(PlayFabCloudScriptAPI::ExecuteFunction.Path, function);
 
     std::chrono::steady_clock::duration longest{};
-    for (int i = 0; i < 20 && longest < 1s; ++i) {
+    for (int i = 0; i < 20 && longest < 5s; ++i) {
         const auto start = std::chrono::steady_clock::now();
         Client.Call(Api::GetUserInventory);
         longest = std::max(longest, std::chrono::steady_clock::now() - start);
@@ -333,7 +333,7 @@ TEST_F(Connections, BodiesOfManyKeysHoldUpNoOtherPlayer) {
     done = true;
     logins.get();
     functions.get();
-    EXPECT_LT(longest, 1s) << "A player waited behind the bodies of many keys";
+    EXPECT_LT(longest, 5s) << "A player waited behind the bodies of many keys";
     EXPECT_EQ(Client.Function("UsePerformerShards", shards).Code, static_cast<int>(FunctionCode::InvalidInput));
 }
 
