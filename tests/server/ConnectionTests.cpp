@@ -357,6 +357,8 @@ TEST_F(Connections, FramingThatHttp11RefusesIsAnsweredWith400AndAClose) {
              "Host: t\r\nTransfer-Encoding: gzip\r\nContent-Length: 2\r\n\r\n{}",
              "Host: t\r\nTransfer-Encoding: gzip\r\n\r\n{}",
              "Host: t\r\nTransfer-Encoding: chunked, gzip\r\n\r\n2\r\n{}\r\n0\r\n\r\n",
+             "Host: t\r\nTransfer-Encoding: gzip, chunked\r\n\r\n2\r\n{}\r\n0\r\n\r\n",
+             "Host: t\r\nTransfer-Encoding: chunked\r\nTransfer-Encoding: chunked\r\n\r\n2\r\n{}\r\n0\r\n\r\n",
              "Content-Length: 2\r\n\r\n{}",
              "Host: t\r\nHost: u\r\nContent-Length: 2\r\n\r\n{}",
          }) {

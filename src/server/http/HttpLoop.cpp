@@ -333,8 +333,10 @@ private:
         const auto& head = _parser->get();
         if (std::distance(head.begin(), head.end()) > static_cast<std::ptrdiff_t>(MaxHeadLines))
             return Refuse(http::error::header_limit);
-        // Framed by another coding, the body's end is not known, and what follows it could be taken for a request.
-        if (head.count(http::field::transfer_encoding) > 0 && !_parser->chunked())
+        // Framed by another coding, or by one besides chunked that no call can read, the body's end or its bytes are
+        // not known, and what follows it could be taken for a request.
+        if (const auto codings = head.count(http::field::transfer_encoding);
+            codings > 1 || (codings == 1 && !beast::iequals(head[http::field::transfer_encoding], "chunked")))
             return Refuse(http::error::bad_transfer_encoding);
         if (const auto hosts = head.count(http::field::host); hosts > 1 || (hosts == 0 && head.version() >= 11))
             return Refuse(http::error::bad_field);
