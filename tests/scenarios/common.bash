@@ -35,7 +35,9 @@ play() {
 # Starts backline-server on a free port, or on the port given, and sets $backend and $server.
 start_server() {
     : >"$work/server.log"
-    "$programs/backline-server" --listen "127.0.0.1:${1:-0}" --db "$work/server.db" >"$work/server.log" 2>&1 &
+    # In a session of its own: the kernel hangs up on a stopped process whose group another's exit leaves orphaned, so
+    # a server that a scenario stops would otherwise die whenever one of the scenario's programs ends meanwhile.
+    setsid "$programs/backline-server" --listen "127.0.0.1:${1:-0}" --db "$work/server.db" >"$work/server.log" 2>&1 &
     server=$!
     backend=$(timeout 60 sed -n '/^Listening on /{s///p;q}' < <(tail -n +1 -f --pid "$server" "$work/server.log"))
 }
