@@ -165,9 +165,17 @@ TEST_F(ContentServer, AStoredManifestThatDoesNotMatchItsHashOrIsNoFileIsFetchedA
         ASSERT_EQ(DownloadManifest().Value, Manifest);
         damage(damaged);
         Server.TakeRequests();
+        Log.Warnings.clear();
 
         EXPECT_EQ(DownloadManifest().Value, Manifest);
         EXPECT_THAT(Server.TakeRequests(), ElementsAre("/m.json.cks", "/m.json"));
+        if (damaged == stored) {
+            // A file that is no file is also said to be set aside, after these.
+            ASSERT_GE(Log.Warnings.size(), 2u);
+            EXPECT_THAT(std::span(Log.Warnings).first(2),
+                        ElementsAre(HasSubstr("Parse local manifest failed. Download new manifest from server!"),
+                                    HasSubstr("does not match its hash")));
+        }
         EXPECT_EQ(ReadFile(stored), text);
         EXPECT_EQ(ReadFile(hash), Sha256Hex(text));
     }

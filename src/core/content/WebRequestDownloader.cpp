@@ -16,6 +16,8 @@ namespace backline {
 namespace {
 
 constexpr Logger Log{"WebRequestDownloader"};
+/// Said whenever a stored manifest that the hashes call current is not used; the reason follows.
+constexpr std::string_view Refetching = "Parse local manifest failed. Download new manifest from server!";
 
 /// Telemetry listens to these, and must not be able to fail a download.
 template <class Message>
@@ -67,7 +69,8 @@ public:
         // by the disk or by hand, and may name bundles that the server does not have: it is fetched again.
         const auto text = TryReadFile(_file, BundleManifest::LargestFile);
         if (!text || Sha256Hex(*text) != *localHash) {
-            Log.Warn("The local manifest does not match its hash. Download new manifest from server!");
+            Log.Warn(Refetching);
+            Log.Warn("The local manifest does not match its hash.");
             return std::nullopt;
         }
         try {
@@ -75,6 +78,7 @@ public:
             Log.Info("Return local manifest as it's identical as server side");
             return manifest;
         } catch (const std::exception& failure) {
+            Log.Warn(Refetching);
             Log.Error("Open local manifest hash file error:{}", failure.what());
             return std::nullopt;
         }
