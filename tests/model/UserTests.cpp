@@ -218,13 +218,17 @@ TEST_F(Model, CollectablesComeFromTheLoginThenFromTheDocument) {
     collectables.HandleLogin({
         {"collectable", "a", "collectable"},
         {"collectable_7", "b", "collectable", 3, {{"IsUnlocked", " true"}}},
+        {"word_3", "z", ""},
+        {"collectable_x", "e", "collectable"},
         {"collectable_9", "c", "collectable", {}, {{"IsUnlocked", "yes"}}},
         {"collectable_8", "d", "Collectable"},
     });
     collectables.HandleStaticDataLoad(StaticData::Instance());
 
     EXPECT_THAT(collectables.Collectables(), ElementsAre(Collectable{7, 3, true}, Collectable{9}, Collectable{5}));
-    EXPECT_THAT(Logs.Errors, SizeIs(1));
+    EXPECT_THAT(Logs.Errors, ElementsAre(HasSubstr("Item with id `collectable` (`a`) is broken: "),
+                                         HasSubstr("Item with id `word_3` (`z`) is broken: "),
+                                         HasSubstr("Item with id `collectable_x` (`e`) is broken: ")));
     EXPECT_THROW(collectables.IncrementQuantity(8), Exception);
 }
 

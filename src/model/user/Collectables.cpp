@@ -30,9 +30,11 @@ std::optional<Collectable> CollectablesReadWrapper::CollectableById(int id) cons
 void CollectablesWrapper::HandleLogin(const std::vector<ItemInstance>& items) {
     _collectables.clear();
     for (const ItemInstance& item : items) {
-        if (item.ItemClass != ItemClass::Collectable)
-            continue;
         try {
+            if (item.ItemClass.empty())
+                Throw(ExceptionType::MissingArgument, "The item has no item class");
+            if (item.ItemClass != ItemClass::Collectable)
+                continue;
             const bool isUnlocked =
                 ToLower(Trim(GetValueOrDefault(item.CustomData, ItemDataKey::IsUnlocked))) == "true";
             AddCollectable({StaticIdOf(item.ItemId), item.RemainingUses.value_or(0), isUnlocked});
