@@ -42,7 +42,8 @@ RewardData MakeReward(ItemType type, const std::string& itemId, int amount, int 
     case ItemType::Energy:
         return {.Type = type, .EnergyReward = {{amount, imageIndex}}};
     }
-    return {.Type = type};
+    // The wire cannot carry such a kind, so it is a fault here, and a record without a payload would hide it.
+    Throw(ExceptionType::OutOfRange, "There is no reward of kind {}", static_cast<int>(type));
 }
 
 RewardData AsGranted(const RewardedItem& reward) {

@@ -12,6 +12,8 @@ namespace backline {
 namespace {
 
 using testing::ElementsAre;
+using testing::Throws;
+using testing::Truly;
 using Rewards = OnlineGame;
 
 std::shared_ptr<RewardViewModel> Shown(const RewardData& record) {
@@ -58,12 +60,26 @@ TEST_F(Rewards, AnUnknownRewardIsAPlaceholderAndSparesTheOthers) {
                                          {.Type = ItemType::Song, .PlayFabItemId = "song"},
                                          {.Type = ItemType::PerformerShard, .PlayFabItemId = "shard_kazoo"},
                                          {.Type = ItemType::GachaTicket, .PlayFabItemId = "ticket_bus"},
-                                         {.Type = ItemType{42}},
                                          {.Type = ItemType::Gem, .Amount = 5}});
 
-    EXPECT_THAT(NamesOf(records),
-                ElementsAre("A surprise", "A surprise", "A surprise", "A surprise", "A surprise", "Gems"));
-    EXPECT_EQ(Logs.Errors.size(), 5u);
+    EXPECT_THAT(NamesOf(records), ElementsAre("A surprise", "A surprise", "A surprise", "A surprise", "Gems"));
+    EXPECT_EQ(records.back().GemReward->Amount, 5);
+    EXPECT_EQ(Logs.Errors.size(), 4u);
+}
+
+TEST_F(Rewards, AKindOutsideTheItemTypesFailsTheWholeConversion) {
+    const RewardedItem gems{.Type = ItemType::Gem, .Amount = 5, .PlayFabItemId = "GE"};
+    const RewardedItem stray{.Type = ItemType{42}};
+    const RewardedItem swappedForStray{.Type = ItemType::Performer,
+                                       .PlayFabItemId = "performer_12",
+                                       .DuplicationSwapInfo = std::make_shared<RewardedItem>(stray)};
+    const auto isOutOfRange = [](const Exception& error) { return error.Type() == ExceptionType::OutOfRange; };
+
+    EXPECT_THAT([&] { RewardsHelper::ToRewardViewModel(stray); }, Throws<Exception>(Truly(isOutOfRange)));
+    for (const RewardedItem& reward : {stray, swappedForStray}) {
+        EXPECT_THAT([&] { RewardsHelper::ToViewModel({gems, reward}); }, Throws<Exception>(Truly(isOutOfRange)));
+        EXPECT_THAT([&] { RewardsHelper::ToFinalViewModel({gems, reward}); }, Throws<Exception>(Truly(isOutOfRange)));
+    }
 }
 
 TEST_F(Rewards, ADuplicateShowsWithItsSwapOrAsItsSwap) {
