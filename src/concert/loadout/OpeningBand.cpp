@@ -13,11 +13,17 @@ PerformerPtr WithId(const std::vector<PerformerPtr>& owned, int id) {
     return found == owned.end() ? nullptr : *found;
 }
 
-/// Empty unless the player owns all four.
+/// Owned, and playing that role.
+PerformerPtr WithId(const std::vector<PerformerPtr>& owned, int id, CharacterRole role) {
+    PerformerPtr performer = WithId(owned, id);
+    return performer && performer->Role() == role ? performer : nullptr;
+}
+
+/// Empty unless the player owns all four, each in the role that it is named for.
 std::vector<PerformerPtr> ImposedBand(const std::vector<PerformerPtr>& owned, const PerformerIdByRole& imposed) {
     std::vector<PerformerPtr> band;
     for (const CharacterRole role : BandOrder) {
-        const PerformerPtr performer = imposed.contains(role) ? WithId(owned, imposed.at(role)) : nullptr;
+        const PerformerPtr performer = imposed.contains(role) ? WithId(owned, imposed.at(role), role) : nullptr;
         if (!performer)
             return {};
         band.push_back(performer);
@@ -29,8 +35,8 @@ std::vector<PerformerPtr> SavedBand(const std::vector<PerformerPtr>& owned, cons
     std::vector<PerformerPtr> band;
     for (const CharacterRole role : BandOrder) {
         if (saved.contains(role)) {
-            const PerformerPtr performer = WithId(owned, saved.at(role));
-            band.push_back(performer && performer->Role() == role ? performer : FirstOfRole(owned, role));
+            const PerformerPtr performer = WithId(owned, saved.at(role), role);
+            band.push_back(performer ? performer : FirstOfRole(owned, role));
         } else if (role == Vocals) {
             // No concert can start without a voice.
             band.push_back(FirstOfRole(owned, role));

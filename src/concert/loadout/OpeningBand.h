@@ -14,7 +14,8 @@ PerformerPtr FirstOfRole(const std::vector<PerformerPtr>& owned, CharacterRole r
 /// The first owned performer of each of the roles, in their order. A role that nobody plays is left out.
 std::vector<PerformerPtr> FirstOfEachRole(const std::vector<PerformerPtr>& owned, std::span<const CharacterRole> roles);
 
-/// The band that the loadout opens with, guitarist first: the imposed one if all of it is owned, or else the saved one.
+/// The band that the loadout opens with, guitarist first: the imposed one if all of it is owned and each plays the role
+/// that it is named for, or else the saved one.
 std::vector<PerformerPtr> OpeningBand(const std::vector<PerformerPtr>& owned, const PerformerIdByRole& imposed,
                                       const PerformerIdByRole& saved);
 

@@ -37,6 +37,10 @@ TEST(OpeningBand, IsTheImposedOneOrElseTheSavedOneOrElseTheFirstOfEachRole) {
          {{Bassist, 41}, {Drummer, 39}, {Vocals, 21}, {Guitarist, 11}},
          seconds,
          {12, 22, 32, 42}},
+        {"imposed, one of another role",
+         {{Bassist, 41}, {Drummer, 32}, {Vocals, 21}, {Guitarist, 22}},
+         seconds,
+         {12, 22, 32, 42}},
         {"saved, one gone, one of another role",
          {},
          {{Guitarist, 19}, {Vocals, 32}, {Drummer, 32}, {Bassist, 42}},
@@ -86,7 +90,7 @@ TEST_F(Loadout, ABattleThatTheDataLacksCannotBeStarted) {
 }
 
 TEST_F(Loadout, TheSynergyCardWritesTheBonusAsAPercentage) {
-    const auto singer = std::make_shared<const Performer>(1, 0);
+    const auto singer = std::make_shared<const Performer>(22, 0);
     const std::vector<SongSubGenre> own{singer->PerformerGenre()};
     const std::pair<CrowdInfo, const char*> cases[] = {
         {{}, "-"},
