@@ -4,7 +4,7 @@ source "$(dirname "$0")/common.bash"
 
 # Luz is the strongest, Dario has the last level, and Otis is one shard short of it.
 stocked_player UN=400 performer_7=0 performer_2=1090 performer_10=1080 performer_13=80 performer_19=0 \
-    shard_generic=11 shard_vocals=1 shard_soul=1 shard_performer_1=1 shard_drummer=1
+    shard_generic=11 shard_vocals=1 shard_soul=1 shard_performer_22=1 shard_drummer=1
 
 play --scene PerformersCollectionForm --shots "$programs/shots" <<'SCRIPT'
 expect-text Performers/0/Name Dario

@@ -16,7 +16,7 @@ using testing::ElementsAre;
 using Collections = OnlineGame;
 
 // A common performer leaves the levels at 50, 110, 190 … 890 and 1090, and gains 12 power with each.
-constexpr int Singer = 1;
+constexpr int Singer = 22;
 
 TEST_F(Collections, AFusionPreviewShowsTheLevelThatItEndsIn) {
     struct Case {

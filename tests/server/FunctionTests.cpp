@@ -39,9 +39,9 @@ TEST_F(Function, RefusalsChangeNothing) {
         {InvalidInput, "UsePerformerShards", R"({"p":2,"s":{"1":1}})"},
         {InvalidInput, "UsePerformerShards", R"({"p":1,"s":{}})"},
         {InvalidInput, "UsePerformerShards", R"({"p":1,"s":{"13":1}})"},
-        {InvalidInput, "UsePerformerShards", R"({"p":16,"s":{"1":2,"13":-1}})"},
-        {InvalidInput, "UsePerformerShards", R"({"p":16,"s":{"1":2147483647,"13":2147483647}})"},
-        {CannotPay, "UsePerformerShards", R"({"p":16,"s":{"1":2,"13":2}})"},
+        {InvalidInput, "UsePerformerShards", R"({"p":9,"s":{"1":2,"13":-1}})"},
+        {InvalidInput, "UsePerformerShards", R"({"p":9,"s":{"1":2147483647,"13":2147483647}})"},
+        {CannotPay, "UsePerformerShards", R"({"p":9,"s":{"1":2,"13":2}})"},
         {NotNow, "UnlockCollectable", R"({"id":6})"},
         {NotNow, "UnlockCollectable", R"({"id":7})"},
         {NotNow, "AddStarCollectablePiece", R"({"m":1})"},
@@ -100,14 +100,14 @@ TEST_F(Function, DrawsFollowTheStatedOddsAndSwapDuplicates) {
     int shardsOfAma = 0;
     for (const RewardedItem& reward : Succeed<RewardsOutput>("OpenGachas", GachaInput{2, 1}).Rewards) {
         ++drawn[Data.Static.PerformersById.at(reward.Id()).Rarity];
-        if (reward.Id() == 1)
+        if (reward.Id() == 22)
             shardsOfAma += reward.DuplicationSwapInfo->Amount;
     }
     EXPECT_NEAR(drawn[CharacterRarity::Common], Draws * 0.60, 120);
     EXPECT_NEAR(drawn[CharacterRarity::Rare], Draws * 0.09, 70);
     EXPECT_NEAR(drawn[CharacterRarity::Epic], Draws * 0.01, 25);
     EXPECT_EQ(Count("performer_2"), 1);
-    EXPECT_EQ(Count("shard_performer_1"), shardsOfAma);
+    EXPECT_EQ(Count("shard_performer_22"), shardsOfAma);
     EXPECT_EQ(Count("ticket_open_mic"), 0);
 }
 

@@ -8,6 +8,7 @@
 #include "model/contracts/Navigation.h"
 #include "model/data/StaticData.h"
 #include "model/narrative/NarrativeTriggerHelper.h"
+#include "model/rules/KnownIds.h"
 #include "model/rules/SongGenreHelper.h"
 #include "model/tutorial/TutorialCmds.h"
 #include "model/user/AppModel.h"
@@ -68,7 +69,7 @@ void ConcertDetailsViewModel::GoToPerformerEdit() {
 
     BandLoadoutState loadout{.PerformanceId = _performanceId, .CurrentLocationName = LocationName.Value()};
     if (IsInTutorial(TutorialName::SecondConcert))
-        loadout.DefaultPerformersSelected = {{Bassist, 1}, {Drummer, 9}, {Vocals, 22}, {Guitarist, 16}};
+        loadout.DefaultPerformersSelected = {KnownIds::SecondConcertBand.begin(), KnownIds::SecondConcertBand.end()};
     else
         OnLeavingForLoadout();
     Resolve<IForms>().Open(FormType::BandLoadoutForm, loadout);

@@ -1,12 +1,19 @@
 #pragma once
 
+#include "model/data/Enums.h"
+
 #include <array>
 #include <string>
+#include <utility>
 
 /// What the game asks for by name or number. The server answers to these, and the content build requires them.
 namespace backline::KnownIds {
 
-inline constexpr std::array DefaultBand{1, 9, 16, 22};
+inline constexpr std::array DefaultBand{22, 16, 9, 1};
+/// The band that the second concert's tutorial opens the loadout with.
+inline constexpr std::array SecondConcertBand{
+    std::pair{CharacterRole::Bassist, 1}, std::pair{CharacterRole::Drummer, 9}, std::pair{CharacterRole::Vocals, 22},
+    std::pair{CharacterRole::Guitarist, 16}};
 inline constexpr std::array FlashbackBand{25, 26, 27, 28};
 inline constexpr int FlashbackConcert = 145;
 

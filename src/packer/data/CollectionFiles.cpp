@@ -47,6 +47,11 @@ void ReadPerformer(DataBuild& build, const Entry& entry, const std::map<Characte
     const auto rarity = rarities.find(entry.Get<CharacterRarity>("rarity"));
     entry.Check(rarity != rarities.end(), "this rarity has no levels");
     const auto text = [&](const char* part) { return build.TextKey(entry, fmt::format("Performer_{}_{}", id, part)); };
+    const auto role = entry.Get<CharacterRole>("role");
+    for (const auto& [tutorialRole, tutorialId] : KnownIds::SecondConcertBand) {
+        entry.Check(id != tutorialId || role == tutorialRole,
+                    fmt::format("the second concert's tutorial has performer {} play {}", id, EnumName(tutorialRole)));
+    }
 
     build.Data.Static.Performers.push_back({
         .Id = id,
@@ -56,7 +61,7 @@ void ReadPerformer(DataBuild& build, const Entry& entry, const std::map<Characte
         .LastNameKey = text("LastName"),
         .BioKey = text("Bio"),
         .Rarity = rarity->first,
-        .Role = entry.Get<CharacterRole>("role"),
+        .Role = role,
         .GenderVoiceIndex = entry.Get<VoiceGender>("voice"),
         .BasePower = rarity->second.BasePower,
         .PowerPerLevel = rarity->second.PowerPerLevel,

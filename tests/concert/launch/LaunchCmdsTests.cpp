@@ -51,7 +51,7 @@ TEST_F(Launch, AConcertThatCannotBePlayedSaysWhyAndCostsNothing) {
         {0, StartingBand, "Cannot start performance with id 0"},
         {2, StartingBand, "level name not found in resources:Lost"},
         {3, StartingBand, "level"},
-        {1, {9, 16, 22}, "without a vocalist"},
+        {1, {1, 9, 16}, "without a vocalist"},
         {1, {1, 9, 16, 999}, "999"},
     };
     for (const auto& [concert, band, reason] : cases)

@@ -48,8 +48,8 @@ TEST_F(EndScreens, TagsAreEarnedByTheRun) {
 TEST_F(EndScreens, TheBandIsRankedAndAMissingRoleHidden) {
     const auto form =
         Open<PerformanceEndBookendViewModel>({.PerformanceId = 1,
-                                              .GameResult = {.ScoreByPerformer = {{1, 100}, {9, 100}, {28, 50}}},
-                                              .PerformerIdsAndRoles = {{1, Vocals}, {9, Guitarist}, {28, Bassist}}});
+                                              .GameResult = {.ScoreByPerformer = {{22, 100}, {16, 100}, {28, 50}}},
+                                              .PerformerIdsAndRoles = {{22, Vocals}, {16, Guitarist}, {28, Bassist}}});
 
     EXPECT_EQ((std::array{form->SingerColor.Value(), form->GuitaristColor.Value(), form->BassistColor.Value()}),
               (std::array{2, 2, 1}));

@@ -65,7 +65,7 @@ protected:
 
 TEST_F(BandOnStage, ANewBandReplacesOneThatIsStillLoadingAndIsAnnouncedOnce) {
     Open();
-    SetBand({{1, Vocals}, {9, Guitarist}});
+    SetBand({{22, Vocals}, {16, Guitarist}});
     StepFrames();
     SetBand({{27, Drummer}, {25, Vocals}, {26, Guitarist}, {28, Bassist}});
     StepSeconds(0.5);
@@ -79,7 +79,7 @@ TEST_F(BandOnStage, ANewBandReplacesOneThatIsStillLoadingAndIsAnnouncedOnce) {
 TEST_F(BandOnStage, MissingGraphicsKeepThePlaceholderAndDoNotHoldUpTheConcert) {
     const LogCapture log;
     Open();
-    SetBand({{1, Vocals}, {999, Bassist}});
+    SetBand({{22, Vocals}, {999, Bassist}});
     StepSeconds(0.5);
 
     EXPECT_EQ(TimesLoaded, 1);
@@ -89,7 +89,7 @@ TEST_F(BandOnStage, MissingGraphicsKeepThePlaceholderAndDoNotHoldUpTheConcert) {
 
 TEST_F(BandOnStage, TheBandPlaysWhileBeatsArriveAndTheSingerFollowsTheMarkers) {
     Open();
-    SetBand({{1, Vocals}});
+    SetBand({{22, Vocals}});
     MessageBroker::Publish(MusicEventMessage{MusicEventType::Beat, 0});
     Show->Performers[0]->SetSingingStatus(true);
     StepSeconds(0.5);
@@ -120,7 +120,7 @@ TEST_F(BandOnStage, APanelCutsItsPerformerToItsOwnMask) {
               <Placements><Panel Role="Vocals" Anchor="Panel" Mask="Panel" SortingLayerName="Panel2"/></Placements>
             </PanelsPlacementBinding>
             <Object name="Panel"><SpriteMask/></Object>)");
-    SetBand({{1, Vocals}, {9, Guitarist}});
+    SetBand({{22, Vocals}, {16, Guitarist}});
     StepSeconds(0.5);
 
     EXPECT_EQ(TimesLoaded, 1);

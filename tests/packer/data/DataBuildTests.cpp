@@ -42,6 +42,7 @@ TEST(DataBuild, ASlipFailsTheBuildWithItsFileAndLine) {
         {"Campaign", "noFail=", "nofail=", "takes no 'nofail'"},
         {"Campaign", R"(<StarCollectable id="1" stars=")", R"(<StarCollectable id="1" stars="1 )", "needs 4 values"},
         {"Performers", R"( 0"/>)", R"( 9999"/>)", "must end in 0"},
+        {"Performers", R"(id="22" role="Vocals")", R"(id="22" role="Bassist")", "performer 22 play Vocals"},
         {"Tuning", R"(name="Hold")", R"(name="Slide")", "unknown gesture weight 'Hold'"},
         {"Rewards", R"(<Row percent="60")", R"(<Row percent="61")", "101 percent"},
         {"Rewards", R"(table="drop_headliner")", R"(table="drop_open_mic")", "does not state the odds"},

@@ -9,6 +9,7 @@
 #include "model/contracts/ILocalSettings.h"
 #include "model/contracts/Navigation.h"
 #include "model/data/StaticData.h"
+#include "model/rules/KnownIds.h"
 #include "model/user/AppModel.h"
 #include "model/user/BattleOfTheBands.h"
 #include "model/user/Inventory.h"
@@ -34,11 +35,9 @@ void ConcertCheats::GoToRhythmGame() const {
 
 void ConcertCheats::ShowBandLoadoutScreen() {
     constexpr int HeadlinerSongId = 4;
-    BandLoadoutState state{.PerformanceId = 1,
-                           .DefaultPerformersSelected = {{CharacterRole::Bassist, 1},
-                                                         {CharacterRole::Drummer, 9},
-                                                         {CharacterRole::Vocals, 22},
-                                                         {CharacterRole::Guitarist, 16}}};
+    BandLoadoutState state{
+        .PerformanceId = 1,
+        .DefaultPerformersSelected = {KnownIds::SecondConcertBand.begin(), KnownIds::SecondConcertBand.end()}};
     const auto songs = AppModel::ReadUser().Inventory().Songs();
     if (const auto song = std::ranges::find(songs, HeadlinerSongId, &Song::Id); song != songs.end())
         state.DefaultSongsSelected.Headliner = *song;
