@@ -378,6 +378,50 @@ TEST_F(Connections, FramingThatHttp11RefusesIsAnsweredWith400AndAClose) {
     EXPECT_THAT(older.Answer(), StartsWith("HTTP/1.1 200"));
 }
 
+TEST_F(Connections, FramingThatHttp11AllowsIsAnswered) {
+    constexpr std::string_view Health = "GET /health HTTP/1.1\r\nHost: t\r\nConnection: close\r\n\r\n";
+    const struct {
+        std::string Requests;
+        std::vector<std::string_view> Answers;
+    } cases[] = {
+        {fmt::format("\r\n{}", Health), {"HTTP/1.1 200"}},
+        {"GET http://t/health HTTP/1.1\r\nHost: t\r\nConnection: close\r\n\r\n", {"HTTP/1.1 200"}},
+        {"GET HTTP://t:1/health?x=1 HTTP/1.1\r\nHost: t\r\nConnection: close\r\n\r\n", {"HTTP/1.1 200"}},
+        {fmt::format("POST http://t/Client/GetUserInventory HTTP/1.1\r\nHost: t\r\nContent-Length: 2\r\n\r\n{{}}"
+                     "\r\n\r\n{}",
+                     Health),
+         {"HTTP/1.1 401", "HTTP/1.1 200"}},
+    };
+    for (const auto& [requests, expected] : cases) {
+        RawConnection connection(Running->Port());
+        connection.Send(requests);
+        const std::string answers = connection.Answer();
+        std::size_t at = 0;
+        for (const auto part : expected) {
+            at = answers.find(part, at);
+            EXPECT_NE(at, std::string::npos) << part << " for " << requests << " in " << answers;
+        }
+    }
+}
+
+TEST_F(Connections, ALineEndedByALoneLineFeedIsRefusedAtOnce) {
+    constexpr std::string_view Chunked =
+        "POST /Client/GetUserInventory HTTP/1.1\r\nHost: t\r\nTransfer-Encoding: chunked\r\n\r\n";
+    const std::string cases[] = {
+        "GET /health HTTP/1.1\n",
+        fmt::format("{}2\n{{}}\n0\n\n", Chunked),
+        fmt::format("{}2\r\n{{}}\r\n0\r\nX-After: y\n\n", Chunked),
+    };
+    // Sent together, so that a server that waits for the rest of each waits for its deadline once.
+    std::vector<std::unique_ptr<RawConnection>> connections;
+    for (const std::string& request : cases) {
+        connections.push_back(std::make_unique<RawConnection>(Running->Port()));
+        connections.back()->Send(request);
+    }
+    for (std::size_t i = 0; i < connections.size(); ++i)
+        EXPECT_THAT(connections[i]->Answer(), StartsWith("HTTP/1.1 400")) << cases[i];
+}
+
 TEST_F(Connections, AHeadThatFollowsAnotherRequestIsHeldOnlyUpToTheBudget) {
     const Server small({.DatabaseFile = Folder.Path() / "small.db",
                         .ContentFolder = Folder.Path(),

@@ -63,15 +63,20 @@ public:
 private:
     // Reading.
 
-    /// A piece at a time, so that the buffer that the head grows is paid for as it grows.
-    void ReadHead();
+    enum class Part { Head, Whole };
+
+    /// Hands what has arrived to the parser, and reads a piece at a time until it has that part of the request, so
+    /// that the buffer is paid for as it grows.
+    void Parse(Part part);
+    /// What has arrived and the parser has not taken.
+    std::string_view Unread() const;
     /// For the buffer as it stands, whatever it holds: the rest of a head, of a body, or of the requests after this.
     bool PayForBuffer();
-    void OnHead(error_code failure);
+    void OnHead();
     void ReadBody();
     /// Answers what can be answered, and drops the rest of the connection.
     void Refuse(error_code failure);
-    void OnRequest(error_code failure);
+    void OnRequest();
 
     // Answering.
 

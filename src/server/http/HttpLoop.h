@@ -26,7 +26,7 @@ struct HttpLimits {
 
 struct HttpRequest {
     std::string Method;
-    /// Without its query.
+    /// Without its query, and without the scheme and the host of a target that names them.
     std::string Path;
     std::vector<std::pair<std::string, std::string>> Headers;
     std::string Body;

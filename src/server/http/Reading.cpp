@@ -27,6 +27,34 @@ HttpAnswer Handle(const std::function<HttpAnswer(const HttpRequest&)>& handler, 
     }
 }
 
+/// The size of the empty lines at the start, which may come before a request line.
+std::size_t EmptyLinesBefore(std::string_view bytes) {
+    std::size_t size = 0;
+    while (bytes.substr(size).starts_with("\r\n"))
+        size += 2;
+    return size;
+}
+
+/// Whether a line among those, which begin where a line does, ends in a line feed without the carriage return.
+bool HasLoneLineFeed(std::string_view lines) {
+    for (auto end = lines.find('\n'); end != std::string_view::npos; end = lines.find('\n', end + 1))
+        if (end == 0 || lines[end - 1] != '\r')
+            return true;
+    return false;
+}
+
+/// Without the query. A target may name the server too, in the form that a client sends to a proxy: then its path
+/// follows the host.
+std::string_view PathOf(std::string_view target) {
+    target = target.substr(0, target.find('?'));
+    for (const std::string_view scheme : {"http://", "https://"})
+        if (beast::iequals(target.substr(0, scheme.size()), scheme)) {
+            const auto path = target.find('/', scheme.size());
+            return path == std::string_view::npos ? "/" : target.substr(path);
+        }
+    return target;
+}
+
 } // namespace
 
 // The buffer is larger than the head's limit, so that the parser is the one to refuse a head.
@@ -43,7 +71,7 @@ void HttpLoop::State::Connection::ReadRequest() {
     _parser->body_limit(MaxBodySize);
     _parser->get().body().HeldOn = &_charge;
     _stream.expires_after(_state._limits.Request);
-    ReadHead();
+    Parse(Part::Head);
 }
 
 void HttpLoop::State::Connection::CloseUnlessCalling() {
@@ -51,36 +79,46 @@ void HttpLoop::State::Connection::CloseUnlessCalling() {
         _stream.close();
 }
 
-void HttpLoop::State::Connection::ReadHead() {
-    error_code parsed = http::error::need_more;
-    if (_buffer.size() > 0) {
-        parsed = {};
+void HttpLoop::State::Connection::Parse(Part part) {
+    const auto isDone = [&] { return part == Part::Head ? _parser->is_header_done() : _parser->is_done(); };
+    error_code parsed;
+    if (!_parser->got_some())
+        _buffer.consume(EmptyLinesBefore(Unread()));
+    // A CR alone may yet begin an empty line, which the parser would take for the request line.
+    if (!isDone() && _buffer.size() > 0 && (_parser->got_some() || Unread() != "\r"))
         _buffer.consume(_parser->put(_buffer.data(), parsed));
-    }
-    if (parsed != http::error::need_more && (parsed || _parser->is_header_done()))
-        return OnHead(parsed);
+    // What the parser leaves unread for want of more is lines: the head's, a chunk's, or the trailer's. One that ends
+    // in a line feed alone never ends for the parser, which would wait for the deadline.
+    if (parsed == http::error::need_more)
+        parsed = HasLoneLineFeed(Unread()) ? http::error::bad_line_ending : error_code();
+    if (parsed)
+        return Refuse(parsed);
+    if (isDone())
+        return part == Part::Head ? OnHead() : OnRequest();
 
     const std::size_t room = _buffer.max_size() - _buffer.size();
     if (room == 0)
-        return OnHead(http::error::header_limit);
-    const auto into = _buffer.prepare(std::min(room, HeadReadSize));
+        return Refuse(part == Part::Head ? http::error::header_limit : http::error::buffer_overflow);
+    const auto into = _buffer.prepare(std::min(room, part == Part::Head ? HeadReadSize : BodyReadSize));
     if (!PayForBuffer())
-        return OnHead(asio::error::no_buffer_space);
-    _stream.async_read_some(into, [self = shared_from_this()](error_code failure, std::size_t size) {
+        return Refuse(asio::error::no_buffer_space);
+    _stream.async_read_some(into, [self = shared_from_this(), part](error_code failure, std::size_t size) {
         self->_buffer.commit(size);
         if (failure)
-            return self->OnHead(failure);
-        self->ReadHead();
+            return self->Refuse(failure);
+        self->Parse(part);
     });
+}
+
+std::string_view HttpLoop::State::Connection::Unread() const {
+    return {static_cast<const char*>(_buffer.data().data()), _buffer.size()};
 }
 
 bool HttpLoop::State::Connection::PayForBuffer() {
     return _charge.HoldHead(_buffer.capacity());
 }
 
-void HttpLoop::State::Connection::OnHead(error_code failure) {
-    if (failure)
-        return Refuse(failure);
+void HttpLoop::State::Connection::OnHead() {
     const auto& head = _parser->get();
     if (std::distance(head.begin(), head.end()) > static_cast<std::ptrdiff_t>(MaxHeadLines))
         return Refuse(http::error::header_limit);
@@ -107,8 +145,8 @@ void HttpLoop::State::Connection::ReadBody() {
         _buffer.reserve(BodyReadSize);
     if (!PayForBuffer())
         return Refuse(asio::error::no_buffer_space);
-    http::async_read(_stream, _buffer, *_parser,
-                     [self = shared_from_this()](error_code failure, std::size_t) { self->OnRequest(failure); });
+    _parser->eager(true);
+    Parse(Part::Whole);
 }
 
 void HttpLoop::State::Connection::Refuse(error_code failure) {
@@ -128,15 +166,13 @@ void HttpLoop::State::Connection::Refuse(error_code failure) {
         _stream.close();
 }
 
-void HttpLoop::State::Connection::OnRequest(error_code failure) {
-    if (failure)
-        return Refuse(failure);
+void HttpLoop::State::Connection::OnRequest() {
     auto& request = _parser->get();
     _stream.expires_never();
     error_code unknown;
     const auto local = _stream.socket().local_endpoint(unknown);
     HttpRequest asked{.Method = std::string(request.method_string()),
-                      .Path = std::string(request.target().substr(0, request.target().find('?'))),
+                      .Path = std::string(PathOf(request.target())),
                       .Body = std::move(request.body().Bytes),
                       .LocalUrl = UrlOf(local.address().to_string(), local.port())};
     for (const auto& field : request)
