@@ -1,6 +1,5 @@
 #include "platform/base/Exception.h"
 #include "platform/base/Files.h"
-#include "platform/base/Strings.h"
 #include "server/Server.h"
 
 #include <CLI/CLI.hpp>
@@ -12,12 +11,11 @@ namespace {
 using namespace backline;
 
 void ReadAddress(std::string_view address, server::ServerOptions& options) {
-    const auto colon = address.rfind(':');
-    const auto port = ParseNumber<std::uint16_t>(address.substr(colon + 1));
-    if (colon == std::string_view::npos || colon == 0 || !port)
+    const auto read = server::ReadHostPort(address);
+    if (!read)
         Throw(ExceptionType::InvalidArgument, "--listen takes HOST:PORT, not \"{}\"", address);
-    options.Host = address.substr(0, colon);
-    options.Port = *port;
+    options.Host = read->Host;
+    options.Port = read->Port;
 }
 
 void ServeUntilStopped(const server::ServerOptions& options) {

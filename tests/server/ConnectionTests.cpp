@@ -511,5 +511,28 @@ TEST(HttpLoop, AClientThatNeverReadsHoldsABoundedPartOfItsAnswers) {
     loop.Stop();
 }
 
+TEST(HttpLoop, AnAddressIsReadAsUrlOfWritesIt) {
+    const struct {
+        std::string_view Address;
+        std::optional<HostPort> Read;
+    } cases[] = {
+        {"127.0.0.1:8470", HostPort{"127.0.0.1", 8470}},
+        {"localhost:0", HostPort{"localhost", 0}},
+        {"::1:8470", HostPort{"::1", 8470}},
+        {"[::1]:8470", HostPort{"::1", 8470}},
+        {"[fe80::1%lo]:1", HostPort{"fe80::1%lo", 1}},
+        {"8470", std::nullopt},
+        {":8470", std::nullopt},
+        {"[]:8470", std::nullopt},
+        {"[::1]", std::nullopt},
+        {"[::1]:", std::nullopt},
+        {"[::1]x:1", std::nullopt},
+        {"host:65536", std::nullopt},
+    };
+    for (const auto& [address, read] : cases)
+        EXPECT_EQ(ReadHostPort(address), read) << address;
+    EXPECT_EQ(UrlOf("::1", 8470), "http://[::1]:8470");
+}
+
 } // namespace
 } // namespace backline::server

@@ -1,5 +1,6 @@
 #include "server/http/HttpLoop.h"
 
+#include "platform/base/Strings.h"
 #include "server/http/Loop.h"
 
 #include <boost/beast/core/string.hpp>
@@ -16,6 +17,19 @@ std::string HttpRequest::Header(std::string_view name) const {
 std::string UrlOf(const std::string& host, int port) {
     return host.find(':') == std::string::npos ? fmt::format("http://{}:{}", host, port)
                                                : fmt::format("http://[{}]:{}", host, port);
+}
+
+std::optional<HostPort> ReadHostPort(std::string_view address) {
+    const auto colon = address.rfind(':');
+    if (colon == std::string_view::npos)
+        return std::nullopt;
+    std::string_view host = address.substr(0, colon);
+    if (host.starts_with('[') && host.ends_with(']'))
+        host = host.substr(1, host.size() - 2);
+    const auto port = ParseNumber<std::uint16_t>(address.substr(colon + 1));
+    if (host.empty() || host.find_first_of("[]") != std::string_view::npos || !port)
+        return std::nullopt;
+    return HostPort{std::string(host), *port};
 }
 
 HttpLoop::HttpLoop(const std::string& host, int port, HttpLimits limits)

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -47,6 +48,16 @@ struct HttpAnswer {
 
 /// "http://host:port", with an IPv6 address in brackets.
 std::string UrlOf(const std::string& host, int port);
+
+struct HostPort {
+    std::string Host;
+    int Port = 0;
+
+    bool operator==(const HostPort&) const = default;
+};
+
+/// "host:port", with an IPv6 address in brackets, as UrlOf writes it, or bare; nothing when it is neither.
+std::optional<HostPort> ReadHostPort(std::string_view address);
 
 /// HTTP/1.1 from one thread that waits on every connection at once, so that a connection costs no thread. Answers to
 /// POSTs are made on a few workers, so that a slow one holds up no connection but its own; every other method is
