@@ -41,7 +41,8 @@ int main(int argc, char** argv) {
     std::string database = DataDirectory() / "server.db";
 
     CLI::App program("Backline's backend. Its sign-ins and receipts prove nothing: keep it off open networks.");
-    program.add_option("--listen", address, "Where to listen; port 0 takes a free one")
+    program
+        .add_option("--listen", address, "Where to listen, an IPv6 host bare or in brackets; port 0 takes a free one")
         ->type_name("HOST:PORT")
         ->capture_default_str();
     program.add_option("--db", database, "The database, made when it is missing")
