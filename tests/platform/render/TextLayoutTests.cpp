@@ -109,6 +109,40 @@ TEST(ShapedText, KoreanBreaksAtSpacesAndInsideOnlyAWordWiderThanTheLine) {
                 testing::AllOf(testing::Contains("리우까지 "), testing::Not(testing::Contains("리스본부터 "))));
 }
 
+TEST(ShapedText, NoLineEndsBetweenANumberAndThePictureBesideIt) {
+    // Wherever a line ends, a number and its picture, with or without a space between, lie on one side of it.
+    const auto partsThem = [](std::string_view before, std::string_view after) {
+        while (before.ends_with(' '))
+            before.remove_suffix(1);
+        while (after.starts_with(' '))
+            after.remove_prefix(1);
+        const auto isDigit = [](char letter) { return letter >= '0' && letter <= '9'; };
+        constexpr std::string_view Picture = "\uFFFC";
+        return (!before.empty() && isDigit(before.back()) && after.starts_with(Picture)) ||
+               (before.ends_with(Picture) && !after.empty() && isDigit(after.front()));
+    };
+    RichText text;
+    ShapedText natural;
+    ShapedText wrapped;
+    for (const char* source : {"Would you like to purchase this special offer for 120 <icon=star>?",
+                               "Buy it for 120<icon=star>? Or <icon=star>5, or <icon=star> 25 for all",
+                               "この特別オファーを120<icon=star>で購入しますか？"}) {
+        text.Parse(source, {});
+        natural.Shape(text, {}, {});
+        std::size_t mostLines = 0;
+        for (float width = 3; width < natural.Size.x; width += 0.1f) {
+            wrapped.Shape(text, {}, {.Width = width});
+            mostLines = std::max(mostLines, wrapped.Lines.size());
+            for (const ShapedText::Line& line : wrapped.Lines | std::views::drop(1)) {
+                const std::string_view plain = text.Plain;
+                EXPECT_FALSE(partsThem(plain.substr(0, line.FirstByte), plain.substr(line.FirstByte)))
+                    << source << " at " << width << " ems";
+            }
+        }
+        EXPECT_GE(mostLines, 4) << source;
+    }
+}
+
 TEST(ShapedText, JapaneseAndChineseStillBreakBetweenAnyTwoLetters) {
     RichText text;
     ShapedText shaped;

@@ -24,7 +24,7 @@ bool HasJoinedLetters(const std::string& text) {
     return false;
 }
 
-/// The bytes of a word, from its first to past its last.
+/// Bytes that no line parts, from the first to past the last.
 struct Word {
     int Begin = 0;
     int End = 0;
@@ -51,6 +51,33 @@ std::vector<Word> KoreanWords(const std::string& text) {
             isKorean |= g_unichar_get_script(character) == G_UNICODE_SCRIPT_HANGUL;
         }
     }
+}
+
+/// A number and the picture that stands beside it, as in a price, are read as one: no line parts them, whether a
+/// space lies between or not. These are the bytes from the number's nearest digit to the picture's far side.
+std::vector<Word> NumbersWithPictures(const RichText& text) {
+    const char* const plain = text.Plain.c_str();
+    const auto offset = [&](const char* letter) { return static_cast<int>(letter - plain); };
+    const auto isDigit = [](const char* letter) { return g_unichar_isdigit(g_utf8_get_char(letter)); };
+    std::vector<Word> groups;
+    std::size_t begin = 0;
+    for (const RichText::Span& span : text.Spans) {
+        if (span.Picture && span.End > begin) {
+            const char* before = plain + begin;
+            while (before > plain && *g_utf8_prev_char(before) == ' ')
+                before = g_utf8_prev_char(before);
+            if (before > plain && isDigit(g_utf8_prev_char(before)))
+                groups.push_back({offset(g_utf8_prev_char(before)), static_cast<int>(span.End)});
+
+            const char* after = plain + span.End;
+            while (*after == ' ')
+                ++after;
+            if (*after && isDigit(after))
+                groups.push_back({static_cast<int>(begin), offset(g_utf8_next_char(after))});
+        }
+        begin = span.End;
+    }
+    return groups;
 }
 
 void SetAttributes(PangoLayout& layout, const RichText& text, const TextStyle& style, std::span<const Word> whole) {
@@ -155,7 +182,11 @@ void Read(ShapedText& shaped, PangoLayout& layout, const RichText& text, const T
 } // namespace
 
 void ShapedText::Shape(const RichText& text, const TextStyle& style, const LineBreaking& breaking) {
-    std::vector<Word> whole = breaking.Width ? KoreanWords(text.Plain) : std::vector<Word>();
+    std::vector<Word> whole;
+    if (breaking.Width) {
+        whole = KoreanWords(text.Plain);
+        std::ranges::copy(NumbersWithPictures(text), std::back_inserter(whole));
+    }
     Read(*this, LayOut(text, style, breaking, whole), text, style);
     if (!breaking.SplitsWords || whole.empty())
         return;
