@@ -162,12 +162,16 @@ TEST(TextLayout, ShrinksBeforeItSplitsAWordAndNeverRunsOver) {
         EXPECT_NEAR(layout.FittedSize({layout.Measure().x / 2, 500}), 20, 0.1f) << word;
     }
 
+    // What does not fit at its smallest size shrinks on, wrapped or on its one line, rather than lose its end.
     const Rect box{{0, 0}, {120, 40}};
-    layout.Set(Sentence, {.Size = 40, .MinSize = 24});
-    EXPECT_EQ(layout.FittedSize(box.Size()), 24);
-    const Rect end = layout.CaretAt(box, Sentence.size());
-    EXPECT_LE(end.Max.x, box.Max.x + 0.5f);
-    EXPECT_GE(end.Min.y, box.Min.y);
+    for (const TextStyle& style : {TextStyle{.Size = 40, .MinSize = 24},
+                                   TextStyle{.Size = 24, .MinSize = 24, .Wrap = false, .Uppercase = true}}) {
+        layout.Set(Sentence, style);
+        EXPECT_LT(layout.FittedSize(box.Size()), 24) << style.Wrap;
+        const Rect end = layout.CaretAt(box, layout.PlainText().size());
+        EXPECT_LE(end.Max.x, box.Max.x + 0.5f) << style.Wrap;
+        EXPECT_GE(end.Min.y, box.Min.y) << style.Wrap;
+    }
 }
 
 TEST(TextLayout, CaretsAndBytesAgree) {

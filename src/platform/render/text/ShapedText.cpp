@@ -123,23 +123,20 @@ PangoLayout& LayOut(const RichText& text, const TextStyle& style, const LineBrea
     SetAttributes(layout, text, style, whole);
     pango_layout_set_width(&layout, breaking.Width ? std::max(ToUnits(*breaking.Width), 1) : -1);
     pango_layout_set_wrap(&layout, breaking.SplitsWords ? PANGO_WRAP_WORD_CHAR : PANGO_WRAP_WORD);
-    pango_layout_set_ellipsize(&layout, breaking.MostLines ? PANGO_ELLIPSIZE_END : PANGO_ELLIPSIZE_NONE);
-    pango_layout_set_height(&layout, -breaking.MostLines.value_or(1));
     return layout;
 }
 
 /// Appends a run's glyphs, and moves the pen past them.
 void AddRun(std::vector<ShapedText::Glyph>& glyphs, const PangoGlyphItem& run, const RichText& text, float& pen) {
     const PangoItem& item = *run.item;
-    const bool isEllipsis = item.analysis.flags & PANGO_ANALYSIS_FLAG_IS_ELLIPSIS;
     const char* letters = text.Plain.data() + item.offset;
     const long charactersBefore = g_utf8_pointer_to_offset(text.Plain.data(), letters);
 
     for (int index = 0; index < run.glyphs->num_glyphs; ++index) {
         const PangoGlyphInfo& info = run.glyphs->glyphs[index];
-        const int cluster = isEllipsis ? 0 : run.glyphs->log_clusters[index];
+        const int cluster = run.glyphs->log_clusters[index];
         const bool hasInk = item.analysis.font && info.glyph != PANGO_GLYPH_EMPTY &&
-                            !(info.glyph & PANGO_GLYPH_UNKNOWN_FLAG) && (isEllipsis || letters[cluster] != ' ');
+                            !(info.glyph & PANGO_GLYPH_UNKNOWN_FLAG) && letters[cluster] != ' ';
         const float advance = info.geometry.width / UnitsPerEm;
         glyphs.push_back({
             .Face = hasInk ? &Fonts::FaceOf(*item.analysis.font) : nullptr,

@@ -15,8 +15,6 @@ struct LineBreaking {
     std::optional<float> Width;
     /// A word that is too long for a line is split, in place of running over.
     bool SplitsWords = true;
-    /// Each paragraph ends in an ellipsis after this many lines.
-    std::optional<int> MostLines;
 };
 
 /// Glyphs on lines. Lengths are in ems, so one shaping serves every font size.

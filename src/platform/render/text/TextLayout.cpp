@@ -103,21 +103,16 @@ struct TextLayout::State {
             return {box, largest, largest, wraps};
         }
 
+        // Wrapped where the box holds more lines, else on one: never cut, which would lose what the text says, as a
+        // number or a name at its end. Below the smallest size only a box too small for the text is left.
         constexpr float Step = 0.94f;
-        const float smallest = std::min(Style.MinSize, largest);
         const float unwrappedSize = std::min(SizeToFit(natural, box), largest);
-        for (float size = largest; Style.Wrap && size > std::max(unwrappedSize, smallest); size *= Step) {
+        for (float size = largest; Style.Wrap && size > unwrappedSize; size *= Step) {
             Wrapped.Shape(Text, Style, {.Width = box.x * Slack / size, .SplitsWords = false});
             if (SizeToFit(Wrapped, box) >= size)
                 return {box, largest, size, true};
         }
-        if (unwrappedSize >= smallest)
-            return {box, largest, unwrappedSize, false};
-
-        const int lines =
-            Style.Wrap ? RoundToInt(std::floor((box.y * Slack / smallest - 1) / Style.LineHeight + 1)) : 1;
-        Wrapped.Shape(Text, Style, {.Width = box.x * Slack / smallest, .MostLines = std::max(lines, 1)});
-        return {box, largest, smallest, true};
+        return {box, largest, unwrappedSize, false};
     }
 
     const ShapedText& Fit(glm::vec2 box) {

@@ -15,7 +15,9 @@ struct TextStyle {
     /// A family and a weight. Letters that it lacks come from Noto.
     std::string Font = "Noto Sans";
     float Size = 32;
-    /// A text that does not fit its box shrinks down to this, and beyond that ends in an ellipsis. 0: never shrinks.
+    /// A text that does not fit its box shrinks, wrapped where that keeps it larger, and is never cut. This is the
+    /// smallest size that the design gives it, which a text that holds a value keeps in every language. 0: never
+    /// shrinks.
     float MinSize = 0;
     /// Times the size. Capitals stand in the middle of their line, whatever the font.
     float LineHeight = 1.25f;
