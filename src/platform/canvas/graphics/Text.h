@@ -6,7 +6,7 @@
 
 namespace backline {
 
-/// A text inside its rectangle's padding. It wraps, then shrinks to `MinSize`, then ends in an ellipsis.
+/// A text inside its rectangle's padding. It wraps, then shrinks, and is never cut (`TextStyle::MinSize`).
 /// `TextLayout` lists the tags that it may hold.
 class Text : public Graphic {
     BACKLINE_TYPE(Graphic);
@@ -25,6 +25,7 @@ public:
     void SetValue(std::string_view value);
     /// Sets the colours and everything below. A template's other fields are laid over it.
     void SetStyle(const TextTheme& style);
+    const TextStyle& Style() const { return _style; }
     /// The font size.
     float Size() const { return _style.Size; }
     void SetSize(float size) { Change(_style.Size, size); }
