@@ -25,7 +25,7 @@ bool HasJoinedLetters(const std::string& text) {
 }
 
 /// Bytes that no line parts, from the first to past the last.
-struct Word {
+struct Unbroken {
     int Begin = 0;
     int End = 0;
 };
@@ -33,8 +33,8 @@ struct Word {
 /// Korean is written with spaces between its words and read broken only there, where Pango would break between any
 /// two syllables. These are the words between spaces that hold Hangul, with whatever Latin letters, digits or marks
 /// are written onto them.
-std::vector<Word> KoreanWords(const std::string& text) {
-    std::vector<Word> words;
+std::vector<Unbroken> KoreanWords(const std::string& text) {
+    std::vector<Unbroken> words;
     const char* word = nullptr;
     bool isKorean = false;
     for (const char* letter = text.c_str();; letter = g_utf8_next_char(letter)) {
@@ -55,11 +55,11 @@ std::vector<Word> KoreanWords(const std::string& text) {
 
 /// A number and the picture that stands beside it, as in a price, are read as one: no line parts them, whether a
 /// space lies between or not. These are the bytes from the number's nearest digit to the picture's far side.
-std::vector<Word> NumbersWithPictures(const RichText& text) {
+std::vector<Unbroken> NumbersWithPictures(const RichText& text) {
     const char* const plain = text.Plain.c_str();
     const auto offset = [&](const char* letter) { return static_cast<int>(letter - plain); };
     const auto isDigit = [](const char* letter) { return g_unichar_isdigit(g_utf8_get_char(letter)); };
-    std::vector<Word> groups;
+    std::vector<Unbroken> groups;
     std::size_t begin = 0;
     for (const RichText::Span& span : text.Spans) {
         if (span.Picture && span.End > begin) {
@@ -80,12 +80,12 @@ std::vector<Word> NumbersWithPictures(const RichText& text) {
     return groups;
 }
 
-void SetAttributes(PangoLayout& layout, const RichText& text, const TextStyle& style, std::span<const Word> whole) {
+void SetAttributes(PangoLayout& layout, const RichText& text, const TextStyle& style, std::span<const Unbroken> whole) {
     const std::unique_ptr<PangoAttrList, decltype(&pango_attr_list_unref)> list(pango_attr_list_new(),
                                                                                 pango_attr_list_unref);
     if (style.LetterSpacing != 0 && !HasJoinedLetters(text.Plain))
         pango_attr_list_insert(list.get(), pango_attr_letter_spacing_new(ToUnits(style.LetterSpacing)));
-    for (const Word& word : whole) {
+    for (const Unbroken& word : whole) {
         PangoAttribute* unbroken = pango_attr_allow_breaks_new(false);
         unbroken->start_index = word.Begin;
         unbroken->end_index = word.End;
@@ -116,7 +116,7 @@ void SetAttributes(PangoLayout& layout, const RichText& text, const TextStyle& s
 }
 
 PangoLayout& LayOut(const RichText& text, const TextStyle& style, const LineBreaking& breaking,
-                    std::span<const Word> whole) {
+                    std::span<const Unbroken> whole) {
     PangoLayout& layout = Fonts::SharedLayout();
     pango_layout_set_font_description(&layout, Fonts::FindTypeface(style.Font).Description);
     pango_layout_set_text(&layout, text.Plain.data(), static_cast<int>(text.Plain.size()));
@@ -179,7 +179,7 @@ void Read(ShapedText& shaped, PangoLayout& layout, const RichText& text, const T
 } // namespace
 
 void ShapedText::Shape(const RichText& text, const TextStyle& style, const LineBreaking& breaking) {
-    std::vector<Word> whole;
+    std::vector<Unbroken> whole;
     if (breaking.Width) {
         whole = KoreanWords(text.Plain);
         std::ranges::copy(NumbersWithPictures(text), std::back_inserter(whole));
@@ -189,7 +189,7 @@ void ShapedText::Shape(const RichText& text, const TextStyle& style, const LineB
         return;
 
     // A word that is wider than the line on its own is split after all, as any other word would be.
-    const auto isTooWide = [&](const Word& word) {
+    const auto isTooWide = [&](const Unbroken& word) {
         float width = 0;
         for (const Glyph& glyph : Glyphs)
             width += glyph.Byte >= word.Begin && glyph.Byte < word.End ? glyph.Advance : 0;

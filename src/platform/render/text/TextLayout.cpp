@@ -103,8 +103,8 @@ struct TextLayout::State {
             return {box, largest, largest, wraps};
         }
 
-        // Wrapped where the box holds more lines, else on one: never cut, which would lose what the text says, as a
-        // number or a name at its end. Below the smallest size only a box too small for the text is left.
+        // Wrapped where that lets it stay larger, else on one line, and never cut, which would lose what it says, as
+        // a number or a name at its end. It goes below its smallest size only in a box that is too small for it.
         constexpr float Step = 0.94f;
         const float unwrappedSize = std::min(SizeToFit(natural, box), largest);
         for (float size = largest; Style.Wrap && size > unwrappedSize; size *= Step) {
