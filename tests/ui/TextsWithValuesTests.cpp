@@ -12,6 +12,7 @@
 #include "platform/scene/Resources.h"
 #include "support/Frames.h"
 #include "support/LogCapture.h"
+#include "ui/bindings/ViewBinding.h"
 #include "ui/bindings/text/TextBindings.h"
 #include "ui/resourcebar/Formatters.h"
 
@@ -26,22 +27,45 @@ void ActivateAll(Object& object) {
         ActivateAll(*child);
 }
 
+/// The texts of a text key with a value that view models fill in, by the path that templates bind them with.
+constexpr std::pair<std::string_view, std::string_view> FilledByViewModels[] = {
+    {"TierNumber", "BB_RewardTier"},           {"TierInfo", "BB_RewardTierRange"},
+    {"NextNodeUnlockHint", "map-next-locked"}, {"UnlockHint", "map-city-locked"},
+    {"ItemCount", "gacha_purchase_amount"},    {"TagText", "store_sale_percentage"},
+};
+
+/// The text key whose text a binding fills with a value, if it does.
+std::optional<std::string> KeyFilledBy(const Component& component) {
+    const auto* format = dynamic_cast<const TextFormat*>(&component);
+    const auto* binding = dynamic_cast<const ViewBinding*>(&component);
+    if (!format || !binding)
+        return std::nullopt;
+    if (!format->FormatKey.empty())
+        return format->FormatKey;
+    const auto* filled =
+        std::ranges::find(FilledByViewModels, binding->Path, &std::pair<std::string_view, std::string_view>::first);
+    return filled == std::end(FilledByViewModels) ? std::nullopt : std::optional<std::string>(filled->second);
+}
+
 /// The widest values that the game puts into the key's text: a score of five figures, a count of two (of the battles'
-/// five tiers, one), the name of any city, or a countdown of most of an hour.
+/// five tiers, one), the ranks of a tier, the name of any city, or a countdown of most of an hour.
 std::vector<std::string> Samples(std::string_view key, const Localizer& localizer, const TextTable& table) {
     const std::string format = localizer.Get(key);
-    if (key == "map-city-open") {
-        std::vector<std::string> cities;
+    const bool namesACity = key == "map-city-open" || key == "map-next-locked" || key == "map-city-locked";
+    if (namesACity) {
+        std::vector<std::string> samples;
         for (const auto& [name, city] : table) {
             if (name.starts_with("City_") && name.ends_with("_Name"))
-                cities.push_back(Format(format, city));
+                samples.push_back(key == "map-city-open" ? Format(format, city) : Format(format, 88, city));
         }
-        return cities;
+        return samples;
     }
     if (key == "resource-energy-next")
         return {Format(format, TimerHelper::FormatTime(std::chrono::seconds(59 * 60 + 59), localizer))};
     if (key == "BB_RewardTier")
         return {Format(format, 5)};
+    if (key == "BB_RewardTierRange")
+        return {Format(format, "1,301", "88,888")};
     return {Format(format, format.find(":N0}") != std::string::npos ? 88'888 : 88)};
 }
 
@@ -110,9 +134,8 @@ TEST(TextsWithValues, EachFitsWholeInItsTemplateAtItsSmallestSizeInEveryLanguage
             std::vector<std::pair<Handle<Text>, std::string>> texts;
             for (Text* text : root.GetAllInChildren<Text>()) {
                 for (const auto& component : text->Owner().Components()) {
-                    const auto* format = dynamic_cast<const TextFormat*>(component.get());
-                    if (format && !format->FormatKey.empty())
-                        texts.emplace_back(text, format->FormatKey);
+                    if (const auto key = KeyFilledBy(*component))
+                        texts.emplace_back(text, *key);
                 }
             }
             for (const Language& language : languages) {
@@ -146,6 +169,8 @@ TEST(TextsWithValues, EachFitsWholeInItsTemplateAtItsSmallestSizeInEveryLanguage
         }
     }
     EXPECT_THAT(keys, testing::IsSupersetOf({"BB_RewardTier", "map-city-open", "performer-level"}));
+    for (const auto& [path, key] : FilledByViewModels)
+        EXPECT_TRUE(keys.contains(std::string(key))) << key << " is no longer bound as " << path;
 }
 
 } // namespace
