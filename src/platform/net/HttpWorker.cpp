@@ -38,6 +38,11 @@ public:
         if (_request.Body) {
             Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(_request.Body->size()));
             Set(CURLOPT_POSTFIELDS, _request.Body->data());
+            // When a kept connection closes before any answer, libcurl sends the request again on a new one, though
+            // the server may have carried it out. So a POST goes once: then it fails, and the caller learns that its
+            // answer is lost.
+            Set(CURLOPT_PREREQFUNCTION, &Transfer::SendsOnce);
+            Set(CURLOPT_PREREQDATA, this);
             AddHeader("Content-Type: application/json");
             // Without this a large body first waits a round trip for the server's consent.
             AddHeader("Expect:");
@@ -68,6 +73,8 @@ public:
     HttpResponse TakeResponse(CURLcode result) {
         if (_tooLarge)
             return {.Error = "The response is larger than expected"};
+        if (result == CURLE_ABORTED_BY_CALLBACK)
+            return {.Error = "The connection closed before the answer came"};
         if (result != CURLE_OK)
             return {.Error = curl_easy_strerror(result),
                     .TimedOut = result == CURLE_OPERATION_TIMEDOUT,
@@ -95,6 +102,11 @@ private:
     void Set(CURLoption option, auto value) { curl_easy_setopt(Handle(), option, value); }
     void AddHeader(const std::string& line) { _headers.reset(curl_slist_append(_headers.release(), line.c_str())); }
 
+    static int SendsOnce(void* context, char*, char*, int, int) {
+        auto& self = *static_cast<Transfer*>(context);
+        return std::exchange(self._isSent, true) ? CURL_PREREQFUNC_ABORT : CURL_PREREQFUNC_OK;
+    }
+
     static std::size_t Receive(char* bytes, std::size_t, std::size_t count, void* context) {
         auto& self = *static_cast<Transfer*>(context);
         self._lastHeard = RealTime::now();
@@ -110,6 +122,7 @@ private:
     HttpRequest _request;
     std::unique_ptr<curl_slist, FreeWith<curl_slist_free_all>> _headers;
     std::unique_ptr<CURL, FreeWith<curl_easy_cleanup>> _handle{curl_easy_init()};
+    bool _isSent = false;
     std::string _body;
     bool _tooLarge = false;
     RealTime::time_point _lastHeard = RealTime::now();
