@@ -61,8 +61,9 @@ std::function<void(const PlayFabError&)> PlayfabCmd::ErrorHandler() {
 void PlayfabCmd::HandleError(const PlayFabError& error) {
     HandleCustomError(error);
     const auto delay = RetryDelayFor(error, RetryCount);
+    // Named by its code, as a disk without room is, in the player's language.
     if (!delay || RetryCount == 0)
-        return Fail(error.ErrorName());
+        return Fail(Exception(error.ToException().Type(), error.ErrorName()));
 
     Log.Info("Retrying command {0}. Attempts left: {1}, delay: ${2}", TypeName(typeid(*this)), RetryCount, *delay);
     --RetryCount;
