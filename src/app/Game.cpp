@@ -3,6 +3,7 @@
 #include "app/FirstScene.h"
 #include "app/FramePacer.h"
 #include "model/user/AppModel.h"
+#include "platform/base/DiskReserve.h"
 #include "platform/base/Files.h"
 #include "platform/input/SdlInput.h"
 #include "platform/net/Http.h"
@@ -42,6 +43,8 @@ Game::Game(const GameOptions& options) : _display(options.Display) {
         _server =
             std::make_unique<server::Server>(server::ServerOptions{.DatabaseFile = DataDirectory() / "server.db"});
     BackendConnection::Current().Url = _server ? _server->Url() : options.BackendUrl;
+    // After the database, which a small disk must have room for first.
+    DiskReserve::In(DataDirectory()).Refill();
     ViewInit::Initialize();
     OpenFirstScene(options.Scene);
 }

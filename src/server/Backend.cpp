@@ -72,16 +72,30 @@ void Backend::Serve(std::stop_token stop) {
         auto calls = std::exchange(_waiting, {});
         lock.unlock();
 
-        std::vector<BackendReply> replies;
-        try {
-            replies = AnswerTogether(calls);
-        } catch (const std::exception& failure) {
-            replies.assign(calls.size(), Failed("Saving", failure));
-        }
+        auto replies = AnswerKeepingWhatWasPaidFor(calls);
         for (std::size_t i = 0; i < calls.size(); ++i)
             calls[i].Reply.set_value(std::move(replies[i]));
         lock.lock();
     }
+}
+
+std::vector<BackendReply> Backend::AnswerKeepingWhatWasPaidFor(const std::vector<WaitingCall>& calls) {
+    std::vector<BackendReply> replies;
+    try {
+        // Nothing of a batch is kept when one of its calls finds no room, so it is answered again whole.
+        _storage.Reserve().Keep([&] {
+            try {
+                replies = AnswerTogether(calls);
+            } catch (const std::exception& failure) {
+                if (Exception::From(failure).Type() == ExceptionType::DiskFull && _storage.IsPaidFor())
+                    throw;
+                replies.assign(calls.size(), Failed("Saving", failure));
+            }
+        });
+    } catch (const std::exception& failure) {
+        replies.assign(calls.size(), Failed("Saving", failure));
+    }
+    return replies;
 }
 
 std::vector<BackendReply> Backend::AnswerTogether(const std::vector<WaitingCall>& calls) {
@@ -94,7 +108,8 @@ std::vector<BackendReply> Backend::AnswerTogether(const std::vector<WaitingCall>
             one.Commit();
             replies.push_back(std::move(reply));
         } catch (const std::exception& failure) {
-            if (!all.IsOpen())
+            // What was paid for and found no room is answered again with the rest, once the reserve is given up.
+            if (!all.IsOpen() || (Exception::From(failure).Type() == ExceptionType::DiskFull && _storage.IsPaidFor()))
                 throw;
             replies.push_back(Failed(call.Posted.Path, failure));
         }

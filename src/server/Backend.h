@@ -41,6 +41,8 @@ private:
     };
 
     void Serve(std::stop_token stop);
+    /// A batch that holds what was paid for and finds no room is answered again with the disk's reserve.
+    std::vector<BackendReply> AnswerKeepingWhatWasPaidFor(const std::vector<WaitingCall>& calls);
     std::vector<BackendReply> AnswerTogether(const std::vector<WaitingCall>& calls);
     BackendReply Admit(const WaitingCall& waiting);
     BackendReply Handle(const WaitingCall& waiting, Player caller);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# A disk without room, on a file system of the scenario's own: the game says so in the player's language, and what it
-# could not save is saved once there is room. A call to the server that finds no room changes nothing.
+# A disk without room, on a file system of the scenario's own: the game says so in the player's language, and keeps what
+# a concert earned and what the player set, even when it is killed before there is room. A call to the server that finds
+# no room otherwise changes nothing.
 source "$(dirname "$0")/common.bash"
 
 unshare --map-root-user --mount true 2>/dev/null || {

@@ -21,19 +21,32 @@ def fill():
             pass
 
 
+def start():
+    game = Game(PLAYTEST, "--data-dir", FOLDER, "--scene", "Hub")
+    game.do("allow-error .", "wait OpenBank", "wait-gone Curtain")
+    return game
+
+
+def kill(game):
+    game.process.kill()
+    game.process.wait()
+
+
 shutil.copytree(PLAYER, FOLDER)
-game = Game(PLAYTEST, "--data-dir", FOLDER, "--scene", "Hub")
-game.do("allow-error .", "wait OpenBank", "wait-gone Curtain", "expect-text ResourceBar/Coins/Value ^500$",
-        "debug RhythmGamePerformanceId 2", "debug GoToRhythmGame", "perform for 4")
+game = start()
+game.do("expect-text ResourceBar/Coins/Value ^500$", "debug RhythmGamePerformanceId 2", "debug GoToRhythmGame",
+        "perform for 4")
 
-# The concert's energy is spent, and its result waits for room.
+# What a concert earned on a full disk is kept, though the game is killed before there is room again.
 fill()
-game.do("debug EndWith_1_Star", NO_ROOM, "tap ErrorPopup/OK", "run 6")
+game.do("debug EndWith_1_Star", NO_ROOM, "tap ErrorPopup/OK", "tap ContinueFromScoreScreen",
+        "expect-text Rewards/Coins/Amount ^150$")
+kill(game)
 FILLER.unlink()
-game.do("run 6", "tap ContinueFromScoreScreen", "expect-text Rewards/Coins/Amount ^150$", "expect-text StatsPage/ResourceBar/Coins/Value ^650$",
-        "tap GoToHub", "wait OpenBank", "wait-gone Curtain")
+game = start()
+game.do("expect-text ResourceBar/Coins/Value ^650$")
 
-# A setting is kept until there is room for it; a chest that cannot be opened stays closed, and a purchase is not made.
+# So is a setting. A chest that cannot be opened stays closed, and a purchase is not made.
 fill()
 game.do("tap OpenSettingMenuPopup", "tap Music/Slider", NO_ROOM, "tap ErrorPopup/OK",
         "expect-text Music/Volume ^(49|50)$", "key Escape", "wait-gone SettingMenuPopup")
@@ -42,8 +55,11 @@ game.do("tap OpenChestPresentationView", NO_ROOM, "tap ErrorPopup/OK", "run 1",
 game.do("tap OpenBank", "wheel Shelves -30", "tap Shelves/4/Buy", "tap DialogPopup/Confirm",
         "expect-text DialogPopup/Content ^This device has no room left", "tap DialogPopup/OK",
         "expect-text BankForm/ResourceBar/Gems/Value ^50$", "key Escape", "wait-gone BankForm")
+kill(game)
 FILLER.unlink()
-game.do("run 6", "tap OpenChestPresentationView", "expect-text OpenChestForm/Rewards/Coins/Amount ^300$",
+game = start()
+game.do("tap OpenSettingMenuPopup", "expect-text Music/Volume ^(49|50)$", "key Escape", "wait-gone SettingMenuPopup",
+        "tap OpenChestPresentationView", "expect-text OpenChestForm/Rewards/Coins/Amount ^300$",
         "tap OpenChestForm/GoBack", "expect-text ResourceBar/Coins/Value ^950$")
 game.finish()
 shutil.rmtree(PLAYER)

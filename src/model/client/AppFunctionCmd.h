@@ -43,8 +43,9 @@ protected:
     /// For a function that only reads: it carries no request id, so that every attempt is answered afresh, and an
     /// answer that is lost is a failure like any other.
     void ChangesNothing() { _changesNothing = true; }
-    /// For a call whose cost an earlier one has paid, such as a concert's result: when the backend has no room on its
-    /// disk to keep it, the player is told so once, and it is made again every few seconds until it is kept.
+    /// For a call whose cost an earlier one has paid, such as a concert's result, which the backend keeps on a full
+    /// disk with the room that it holds back: when even that is too little, the player is told so once, and it is made
+    /// again every few seconds until it is kept.
     void WaitsForRoom() { _waitsForRoom = true; }
 
     /// These two run before every attempt, the retry too.

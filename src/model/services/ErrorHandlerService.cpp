@@ -4,7 +4,9 @@
 #include "core/localization/ILocalizer.h"
 #include "model/contracts/Messages.h"
 #include "model/contracts/Navigation.h"
+#include "platform/base/DiskReserve.h"
 #include "platform/reactive/MessageBroker.h"
+#include "platform/reactive/Scheduler.h"
 #include "platform/sdk/Preferences.h"
 
 namespace backline {
@@ -27,6 +29,11 @@ void ErrorHandlerService::Subscribe(ServiceContainer& container) {
             SafeInvoke(callback, answer);
         };
         errors.Show(container.Resolve<ILocalizer>().Get("PU_DiskFull"), error.DialogButtons, closed);
+    });
+    // What was saved with the room held back on the disk is safe, and the player is told that there is no more.
+    DiskReserve::WhenGivenUp([] {
+        Scheduler::Post(
+            [] { ErrorReceived::Send(ErrorType::GameEvent, Exception(ExceptionType::DiskFull, "The disk is full")); });
     });
     _unsavedPreferences = MessageBroker::Receive<sdk::PreferencesNotSaved>().Subscribe(
         [](const sdk::PreferencesNotSaved& unsaved) { ErrorReceived::Send(ErrorType::GameEvent, unsaved.Failure); });

@@ -1,5 +1,6 @@
 #include "platform/sdk/Preferences.h"
 
+#include "platform/base/DiskReserve.h"
 #include "platform/base/Files.h"
 #include "platform/base/Global.h"
 #include "platform/base/Json.h"
@@ -59,7 +60,8 @@ void Preferences::Save() {
     try {
         // Screens save several times as they open, and a wait for the disk can outlast a frame. The file still
         // survives a crash of the game, and one that a power cut damages is set aside at the next start.
-        WriteFile(_file, ToJson(_entries), Durability::Rebuildable);
+        // They hold the player's settings, which a full disk must not take back.
+        DiskReserve::In(_file.parent_path()).Keep([&] { WriteFile(_file, ToJson(_entries), Durability::Rebuildable); });
         _changed = false;
         _retry = {};
     } catch (const std::exception& failure) {

@@ -30,8 +30,8 @@ public:
     void DeleteKey(const std::string& key);
     void DeleteAll();
 
-    /// Writes the file when anything has changed. What cannot be written stays in memory, and is tried again every few
-    /// seconds until it is.
+    /// Writes the file when anything has changed, on a full disk with the room that its folder holds back. What cannot
+    /// be written even so stays in memory, and is tried again every few seconds until it is.
     void Save();
 
 private:

@@ -21,6 +21,8 @@ EmptyRecord Functions::ResumePerformance(Call& call, const IdInput& input) {
 }
 
 RewardsOutput Functions::SubmitPerformanceResult(Call& call, const ScoreInput& input) {
+    // The start has taken the energy.
+    call.Tables.HoldsWhatWasPaidFor();
     const auto& concert = Known(call.Data.Static.PerformanceById.Find(input.Id));
     Require(input.Score >= 0, InvalidInput);
 
@@ -47,6 +49,7 @@ StartOutput Functions::StartBattleOfTheBandsPerformance(Call& call, const IdInpu
 }
 
 BattleResultOutput Functions::SubmitBattleOfTheBandsResult(Call& call, const ScoreInput& input) {
+    call.Tables.HoldsWhatWasPaidFor();
     const auto& battle = Known(FindById(call.Data.Static.BattleOfTheBandsScoringDataList, input.Id));
     Require(input.Score >= 0, InvalidInput);
 

@@ -49,7 +49,8 @@ const std::filesystem::path& Created(const std::filesystem::path& file) {
 
 } // namespace
 
-Storage::Storage(const std::filesystem::path& file) : _database(Created(file)) {
+Storage::Storage(const std::filesystem::path& file)
+    : _database(Created(file)), _reserve(DiskReserve::In(file.parent_path())) {
     const bool isOurs = _database.Run("SELECT application_id = 0x424B4C4E FROM pragma_application_id") == "1";
     const bool isBlank = _database.Run("SELECT count(*) FROM sqlite_schema") == "0";
     if (!isOurs && !isBlank)
@@ -65,6 +66,13 @@ Storage::Storage(const std::filesystem::path& file) : _database(Created(file)) {
     // A file, journal or folder that cannot be written would fail every call: it shows here instead, in a write that
     // changes nothing.
     _database.Run("PRAGMA application_id = 0x424B4C4E");
+    _reserve.Refill();
+}
+
+Transaction Storage::Begin() {
+    if (!_database.InTransaction())
+        _holdsWhatWasPaidFor = false;
+    return Transaction(_database);
 }
 
 Player Storage::LoadPlayer(std::string_view id) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/DiskReserve.h"
 #include "platform/sdk/backend/GameCalls.h"
 #include "server/player/Player.h"
 #include "server/storage/Database.h"
@@ -26,7 +27,13 @@ public:
     /// ours, an empty file among them.
     explicit Storage(const std::filesystem::path& file);
 
-    Transaction Begin() { return Transaction(_database); }
+    /// The outermost transaction begins holding nothing paid for.
+    Transaction Begin();
+    /// Says that the transaction holds what an earlier call has paid for, such as a concert's result after its start:
+    /// on a full disk, the room held back in the database's folder is given up for it.
+    void HoldsWhatWasPaidFor() { _holdsWhatWasPaidFor = true; }
+    bool IsPaidFor() const { return _holdsWhatWasPaidFor; }
+    DiskReserve& Reserve() { return _reserve; }
 
     Player LoadPlayer(std::string_view id);
     void SavePlayer(const Player& player);
@@ -51,6 +58,8 @@ public:
 
 private:
     Database _database;
+    DiskReserve& _reserve;
+    bool _holdsWhatWasPaidFor = false;
 };
 
 } // namespace backline::server

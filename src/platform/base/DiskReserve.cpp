@@ -1,0 +1,110 @@
+#include "platform/base/DiskReserve.h"
+
+#include "platform/base/Exception.h"
+#include "platform/base/Global.h"
+#include "platform/base/Log.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <map>
+#include <memory>
+
+namespace backline {
+namespace {
+
+constexpr Logger Log{"DiskReserve"};
+constexpr std::size_t Chunk = 64 << 10;
+
+struct Registry {
+    std::mutex Mutex;
+    std::map<std::filesystem::path, std::unique_ptr<DiskReserve>> Reserves;
+    std::function<void()> Listener;
+};
+
+Registry& TheRegistry() {
+    return RunGlobal<Registry>();
+}
+
+void TellGivenUp() {
+    auto& registry = TheRegistry();
+    std::function<void()> listener;
+    {
+        const std::scoped_lock lock(registry.Mutex);
+        listener = registry.Listener;
+    }
+    if (listener)
+        listener();
+}
+
+} // namespace
+
+DiskReserve& DiskReserve::In(const std::filesystem::path& folder) {
+    auto& registry = TheRegistry();
+    const std::scoped_lock lock(registry.Mutex);
+    auto& reserve = registry.Reserves[folder.lexically_normal()];
+    if (!reserve)
+        reserve = std::make_unique<DiskReserve>(folder);
+    return *reserve;
+}
+
+void DiskReserve::WhenGivenUp(std::function<void()> listener) {
+    auto& registry = TheRegistry();
+    const std::scoped_lock lock(registry.Mutex);
+    registry.Listener = std::move(listener);
+}
+
+DiskReserve::DiskReserve(std::filesystem::path folder) : _file(std::move(folder) / "reserve") {}
+
+void DiskReserve::Keep(const std::function<void()>& write) {
+    try {
+        return write();
+    } catch (const std::exception& failure) {
+        if (Exception::From(failure).Type() != ExceptionType::DiskFull || !GiveUp())
+            throw;
+    }
+    struct RefillAfter {
+        DiskReserve& Reserve;
+        ~RefillAfter() { Reserve.Refill(); }
+    } refill{*this};
+    write();
+}
+
+bool DiskReserve::GiveUp() {
+    const std::scoped_lock lock(_mutex);
+    std::error_code failure;
+    if (std::filesystem::symlink_status(_file, failure).type() != std::filesystem::file_type::regular)
+        return false;
+    const auto size = std::filesystem::file_size(_file, failure);
+    if (failure || size == 0 || !std::filesystem::remove(_file, failure))
+        return false;
+    Log.Warn("The disk is full: {} bytes held back in {} were given up", size, _file.string());
+    TellGivenUp();
+    return true;
+}
+
+void DiskReserve::Refill() {
+    const std::scoped_lock lock(_mutex);
+    // Not a link or a pipe, which could lead the writes elsewhere or hold them up.
+    const int file = open(_file.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    if (file < 0)
+        return;
+    const std::unique_ptr<const int, decltype([](const int* open) { close(*open); })> closer(&file);
+    struct stat status {};
+    if (fstat(file, &status) != 0 || !S_ISREG(status.st_mode))
+        return;
+    // Written rather than only allotted, since some file systems cannot allot ahead, and in pieces, so that a disk
+    // with less room still holds back what it has.
+    static constexpr std::array<char, Chunk> zeros{};
+    for (auto size = static_cast<std::uintmax_t>(status.st_size); size < Size;) {
+        const auto wanted = static_cast<std::size_t>(std::min<std::uintmax_t>(Chunk, Size - size));
+        const auto written = pwrite(file, zeros.data(), wanted, static_cast<off_t>(size));
+        if (written <= 0)
+            return;
+        size += static_cast<std::uintmax_t>(written);
+    }
+}
+
+} // namespace backline

@@ -1,0 +1,86 @@
+#include "platform/base/DiskReserve.h"
+
+#include "platform/base/Exception.h"
+#include "platform/base/Files.h"
+
+#include <gmock/gmock.h>
+
+namespace backline {
+namespace {
+
+/// A write that finds no room the first `full` times it runs, and notes whether the reserve was there each time.
+struct Write {
+    int Full = 0;
+    std::vector<bool> SawReserve;
+
+    void operator()() {
+        SawReserve.push_back(std::filesystem::exists(DataDirectory() / "reserve"));
+        if (std::ssize(SawReserve) <= Full)
+            Throw(ExceptionType::DiskFull, "No room");
+    }
+};
+
+std::uintmax_t Held() {
+    std::error_code none;
+    const auto size = std::filesystem::file_size(DataDirectory() / "reserve", none);
+    return none ? 0 : size;
+}
+
+TEST(DiskReserve, IsGivenUpOnlyToAWriteThatFindsNoRoomAndIsHeldAgainAfter) {
+    auto& reserve = DiskReserve::In(DataDirectory());
+    int toldOfFullDisk = 0;
+    DiskReserve::WhenGivenUp([&] { ++toldOfFullDisk; });
+    EXPECT_EQ(Held(), 0U);
+    reserve.Refill();
+    EXPECT_EQ(Held(), DiskReserve::Size);
+
+    struct Case {
+        int Full;
+        std::vector<bool> SawReserve;
+        bool Fails;
+    };
+    for (const auto& [full, sawReserve, fails] : {
+             Case{0, {true}, false},
+             Case{1, {true, false}, false},
+             Case{2, {true, false}, true},
+         }) {
+        Write write{full};
+        if (fails)
+            EXPECT_THROW(reserve.Keep(std::ref(write)), Exception);
+        else
+            reserve.Keep(std::ref(write));
+        EXPECT_EQ(write.SawReserve, sawReserve) << "full " << full;
+        EXPECT_EQ(Held(), DiskReserve::Size);
+    }
+    EXPECT_EQ(toldOfFullDisk, 2);
+
+    // Another failure is not for want of room; and with nothing held back, no room is no room.
+    EXPECT_THROW(reserve.Keep([] { Throw(ExceptionType::Io, "Broken"); }), Exception);
+    EXPECT_EQ(Held(), DiskReserve::Size);
+    EXPECT_TRUE(reserve.GiveUp());
+    EXPECT_FALSE(reserve.GiveUp());
+    Write write{1};
+    EXPECT_THROW(reserve.Keep(std::ref(write)), Exception);
+    EXPECT_EQ(write.SawReserve, std::vector{false});
+    EXPECT_EQ(toldOfFullDisk, 3);
+}
+
+TEST(DiskReserve, HoldsBackNothingInPlaceOfAFolderOrALink) {
+    const auto file = DataDirectory() / "reserve";
+    for (const bool isFolder : {true, false}) {
+        std::filesystem::remove_all(file);
+        if (isFolder)
+            std::filesystem::create_directories(file);
+        else
+            std::filesystem::create_symlink(DataDirectory() / "elsewhere", file);
+        auto& reserve = DiskReserve::In(DataDirectory());
+        reserve.Refill();
+        EXPECT_FALSE(reserve.GiveUp());
+        EXPECT_FALSE(std::filesystem::exists(DataDirectory() / "elsewhere"));
+        EXPECT_EQ(std::filesystem::symlink_status(file).type(),
+                  isFolder ? std::filesystem::file_type::directory : std::filesystem::file_type::symlink);
+    }
+}
+
+} // namespace
+} // namespace backline
