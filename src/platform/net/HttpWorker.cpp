@@ -33,6 +33,9 @@ public:
         Set(CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
         Set(CURLOPT_NOSIGNAL, 1L);
         Set(CURLOPT_TIMEOUT_MS, static_cast<long>(_request.Timeout.count()));
+        // The backend closes a connection that has waited 10 s for its next request. One that has waited half as long
+        // is not used again, so that a request never meets a close already on its way, which would now fail a POST.
+        Set(CURLOPT_MAXAGE_CONN, 5L);
         Set(CURLOPT_WRITEFUNCTION, &Transfer::Receive);
         Set(CURLOPT_WRITEDATA, this);
         if (_request.Body) {
