@@ -8,9 +8,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <memory>
+#include <random>
 
 namespace backline {
 namespace {
@@ -95,12 +97,23 @@ void DiskReserve::Refill() {
     struct stat status {};
     if (fstat(file, &status) != 0 || !S_ISREG(status.st_mode))
         return;
-    // Written rather than only allotted, since some file systems cannot allot ahead, and in pieces, so that a disk
-    // with less room still holds back what it has.
-    static constexpr std::array<char, Chunk> zeros{};
-    for (auto size = static_cast<std::uintmax_t>(status.st_size); size < Size;) {
+    // A larger file, or one with holes, may hold back less than it seems to.
+    auto size = static_cast<std::uintmax_t>(status.st_size);
+    if (size > Size || static_cast<std::uintmax_t>(status.st_blocks) * 512 < size) {
+        if (ftruncate(file, 0) != 0)
+            return;
+        size = 0;
+    }
+    // Written rather than only allotted, since some file systems cannot allot ahead, in bytes that do not compress,
+    // and in pieces, so that a disk with less room still holds back what it has.
+    static const auto noise = [] {
+        std::array<char, Chunk> bytes{};
+        std::ranges::generate(bytes, std::minstd_rand{});
+        return bytes;
+    }();
+    while (size < Size) {
         const auto wanted = static_cast<std::size_t>(std::min<std::uintmax_t>(Chunk, Size - size));
-        const auto written = pwrite(file, zeros.data(), wanted, static_cast<off_t>(size));
+        const auto written = pwrite(file, noise.data(), wanted, static_cast<off_t>(size));
         if (written <= 0)
             return;
         size += static_cast<std::uintmax_t>(written);

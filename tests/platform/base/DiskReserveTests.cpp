@@ -4,6 +4,7 @@
 #include "platform/base/Files.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 namespace backline {
 namespace {
@@ -65,15 +66,24 @@ TEST(DiskReserve, IsGivenUpOnlyToAWriteThatFindsNoRoomAndIsHeldAgainAfter) {
     EXPECT_EQ(toldOfFullDisk, 3);
 }
 
-TEST(DiskReserve, HoldsBackNothingInPlaceOfAFolderOrALink) {
+TEST(DiskReserve, HoldsBackRealRoomAndLeavesAFolderOrALinkAlone) {
     const auto file = DataDirectory() / "reserve";
+    auto& reserve = DiskReserve::In(DataDirectory());
+    // A file of the right size that is all hole holds back nothing until it is written.
+    WriteFile(file, "");
+    std::filesystem::resize_file(file, DiskReserve::Size);
+    reserve.Refill();
+    struct stat status {};
+    ASSERT_EQ(stat(file.c_str(), &status), 0);
+    EXPECT_GE(static_cast<std::uintmax_t>(status.st_blocks) * 512, DiskReserve::Size);
+    EXPECT_EQ(Held(), DiskReserve::Size);
+
     for (const bool isFolder : {true, false}) {
         std::filesystem::remove_all(file);
         if (isFolder)
             std::filesystem::create_directories(file);
         else
             std::filesystem::create_symlink(DataDirectory() / "elsewhere", file);
-        auto& reserve = DiskReserve::In(DataDirectory());
         reserve.Refill();
         EXPECT_FALSE(reserve.GiveUp());
         EXPECT_FALSE(std::filesystem::exists(DataDirectory() / "elsewhere"));
