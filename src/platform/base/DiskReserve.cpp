@@ -6,6 +6,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -62,7 +63,10 @@ DiskReserve::DiskReserve(std::filesystem::path folder) : _file(std::move(folder)
 
 void DiskReserve::Keep(const std::function<void()>& write) {
     try {
-        return write();
+        write();
+        if (_hasTold && HasRoomBeside())
+            _hasTold = false;
+        return;
     } catch (const std::exception& failure) {
         if (Exception::From(failure).Type() != ExceptionType::DiskFull || !GiveUp())
             throw;
@@ -74,6 +78,12 @@ void DiskReserve::Keep(const std::function<void()>& write) {
     write();
 }
 
+bool DiskReserve::HasRoomBeside() const {
+    struct statvfs disk {};
+    return statvfs(_file.parent_path().c_str(), &disk) == 0 &&
+           static_cast<std::uintmax_t>(disk.f_bavail) * disk.f_frsize >= Size;
+}
+
 bool DiskReserve::GiveUp() {
     const std::scoped_lock lock(_mutex);
     std::error_code failure;
@@ -83,7 +93,9 @@ bool DiskReserve::GiveUp() {
     if (failure || size == 0 || !std::filesystem::remove(_file, failure))
         return false;
     Log.Warn("The disk is full: {} bytes held back in {} were given up", size, _file.string());
-    TellGivenUp();
+    // Once for as long as the disk stays full.
+    if (!_hasTold.exchange(true))
+        TellGivenUp();
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -19,7 +20,8 @@ public:
     /// The folder's. It holds nothing until it is first refilled, which the owner of the folder does once the files
     /// that a start cannot go without are made.
     static DiskReserve& In(const std::filesystem::path& folder);
-    /// Runs in the thread that gives up a reserve, each time that one is given up: the disk is full.
+    /// Runs in the thread that gives up a reserve, when it does so for the first time since the disk had as much room
+    /// again beside it: the disk is full.
     static void WhenGivenUp(std::function<void()> listener);
 
     explicit DiskReserve(std::filesystem::path folder);
@@ -35,8 +37,12 @@ public:
     void Refill();
 
 private:
+    /// As much room again as the reserve is free on its disk.
+    bool HasRoomBeside() const;
+
     const std::filesystem::path _file;
     std::mutex _mutex;
+    std::atomic<bool> _hasTold = false;
 };
 
 } // namespace backline

@@ -53,7 +53,8 @@ TEST(DiskReserve, IsGivenUpOnlyToAWriteThatFindsNoRoomAndIsHeldAgainAfter) {
         EXPECT_EQ(write.SawReserve, sawReserve) << "full " << full;
         EXPECT_EQ(Held(), DiskReserve::Size);
     }
-    EXPECT_EQ(toldOfFullDisk, 2);
+    // Once, for as long as the disk has no more room.
+    EXPECT_EQ(toldOfFullDisk, 1);
 
     // Another failure is not for want of room; and with nothing held back, no room is no room.
     EXPECT_THROW(reserve.Keep([] { Throw(ExceptionType::Io, "Broken"); }), Exception);
@@ -63,7 +64,13 @@ TEST(DiskReserve, IsGivenUpOnlyToAWriteThatFindsNoRoomAndIsHeldAgainAfter) {
     Write write{1};
     EXPECT_THROW(reserve.Keep(std::ref(write)), Exception);
     EXPECT_EQ(write.SawReserve, std::vector{false});
-    EXPECT_EQ(toldOfFullDisk, 3);
+    EXPECT_EQ(toldOfFullDisk, 1);
+
+    // The test's disk has room, which a write that finds it sees.
+    reserve.Keep([] {});
+    reserve.Refill();
+    EXPECT_TRUE(reserve.GiveUp());
+    EXPECT_EQ(toldOfFullDisk, 2);
 }
 
 TEST(DiskReserve, HoldsBackRealRoomAndLeavesAFolderOrALinkAlone) {
