@@ -45,7 +45,19 @@ std::string_view MessagesLocale() {
 
 std::string Device::UniqueId() {
     // It is the only key to the player's account, so a damaged one is never quietly replaced by a new player's.
+    const auto file = ServiceFile(IdFile);
+    if (std::error_code failure;
+        std::filesystem::exists(std::filesystem::symlink_status(file.parent_path(), failure)) &&
+        !std::filesystem::is_directory(file.parent_path(), failure))
+        Throw(ExceptionType::Io,
+              "{} is no folder: restore the folder of the device id, or delete it to begin a new band",
+              file.parent_path().string());
     auto kept = ReadKeptToken(IdFile);
+    if (kept.Disagree)
+        Throw(ExceptionType::Io,
+              "The two copies of the device id, {} and {}, hold different ids: restore the right one in both, or "
+              "delete both to begin a new band",
+              file.string(), file.string() + ".copy");
     if (kept.Damaged)
         Throw(ExceptionType::Io,
               "Both copies of the device id in {} are damaged: restore {} or its copy, or delete both to begin a new "

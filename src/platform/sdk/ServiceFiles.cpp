@@ -75,6 +75,8 @@ Kept ReadKept(std::string_view name, const Check& isWhole) {
         return {.Damaged = std::ranges::any_of(held, &Held::There)};
 
     auto text = *best.Text;
+    if (held[0].Text && held[1].Text && held[0].Text != held[1].Text)
+        return {.Text = std::move(text), .Disagree = true};
     for (const Held& one : held) {
         if (one.There && !one.Text)
             SetAsideWithWarning(one.File);

@@ -20,12 +20,16 @@ struct Kept {
     std::optional<std::string> Text;
     /// Neither the file nor its copy is sound, though one of them is there. Both are then left as they are.
     bool Damaged = false;
+    /// The file and its copy are each whole and hold different texts. Both are then left as they are, and the text is
+    /// the more trusted one's.
+    bool Disagree = false;
 };
 
 /// The file and its copy each end in a checksum, so that even one changed character is seen. One that is there but
 /// cannot be read, fails its checksum or is refused by `isWhole` is set aside with a warning that names it, and written
 /// again from the other; one that an earlier version wrote without a checksum is taken when `isWhole` accepts it, and
-/// written again with one. Throws Io when what is damaged cannot be set aside or written again.
+/// written again with one. Two that are each whole and disagree are left as they are. Throws Io when what is damaged
+/// cannot be set aside or written again.
 Kept ReadKept(std::string_view name, const Check& isWhole);
 /// Writes the copy first and then the file, each to the disk unless it is Rebuildable, so that either holds the state
 /// whatever happens to the other. Only the player may read them. Throws Io.

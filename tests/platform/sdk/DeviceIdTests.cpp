@@ -99,6 +99,30 @@ TEST(DeviceId, WhenBothAreDamagedTheStartIsRefusedAndBothAreLeftAsTheyAre) {
     EXPECT_TRUE(sdk::IsToken(sdk::Device::UniqueId()));
 }
 
+TEST(DeviceId, CopiesThatHoldDifferentSoundIdsRefuseTheStartAndAreLeftAsTheyAre) {
+    fs::remove_all(IdFile().parent_path());
+    sdk::Device::UniqueId();
+    const auto copy = ReadFile(Copy());
+    // Another id, with its own checksum.
+    sdk::WriteKept("other", "0123456789abcdef0123456789abcdef");
+    fs::rename(sdk::ServiceFile("other"), IdFile());
+    const auto file = ReadFile(IdFile());
+
+    EXPECT_THAT([] { sdk::Device::UniqueId(); }, testing::ThrowsMessage<Exception>(testing::AllOf(
+                                                     HasSubstr(IdFile().string()), HasSubstr(Copy().string()))));
+    EXPECT_EQ(ReadFile(IdFile()), file);
+    EXPECT_EQ(ReadFile(Copy()), copy);
+}
+
+TEST(DeviceId, WhatIsNoFolderInPlaceOfItsFolderRefusesTheStart) {
+    fs::remove_all(IdFile().parent_path());
+    WriteFile(IdFile().parent_path(), "no folder");
+
+    EXPECT_THAT([] { sdk::Device::UniqueId(); },
+                testing::ThrowsMessage<Exception>(HasSubstr(IdFile().parent_path().string() + " is no folder")));
+    EXPECT_EQ(ReadFile(IdFile().parent_path()), "no folder");
+}
+
 TEST(DeviceId, OneThatAnEarlierVersionKeptWithoutACopyIsKeptTwiceFromNowOn) {
     const std::string id = "94f5cd19b7cc04da3208965546e7358b";
     WriteFile(IdFile(), id);
