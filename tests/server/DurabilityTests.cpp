@@ -1,7 +1,9 @@
 #include "server/ServerFixture.h"
+#include "server/storage/Storage.h"
 #include "support/ServerProcess.h"
 
 #include <latch>
+#include <sys/stat.h>
 
 namespace backline::server {
 namespace {
@@ -89,6 +91,25 @@ TEST_F(Transactions, WhatWasAnsweredIsInTheDatabaseFileItselfWhateverHappensToTh
         client.Login("buyer");
         EXPECT_EQ(client.Balance("GE"), 50 + 80);
     }
+}
+
+TEST(Storage, APipeInPlaceOfTheDatabaseOrItsJournalIsRefusedAtOnceAndLeftAsItIs) {
+    const TemporaryDirectory folder;
+    const auto file = folder.Path() / "server.db";
+    const auto aside = folder.Path() / "aside";
+    Storage{file}.SavePlayer({.Id = "kept"});
+    for (const std::string side : {"-journal", ""}) {
+        SCOPED_TRACE(side);
+        const auto pipe = file.string() + side;
+        std::filesystem::rename(pipe, aside);
+        ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+
+        EXPECT_THAT([&] { Storage{file}; }, testing::ThrowsMessage<Exception>(testing::HasSubstr("server.db")));
+        EXPECT_TRUE(std::filesystem::is_fifo(pipe));
+        std::filesystem::remove(pipe);
+        std::filesystem::rename(aside, pipe);
+    }
+    EXPECT_NO_THROW(Storage{file}.LoadPlayer("kept"));
 }
 
 TEST_F(Transactions, RacingCallsCannotSpendOneBalanceTwice) {

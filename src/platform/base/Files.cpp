@@ -22,8 +22,6 @@ namespace {
 
 constexpr Logger Log{"Files"};
 
-using File = std::unique_ptr<std::FILE, decltype([](std::FILE* file) { std::fclose(file); })>;
-
 fs::path DefaultDataDirectory() {
     if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data)
         return fs::path(data) / "backline";
@@ -71,17 +69,65 @@ struct Descriptor {
     int Value;
 };
 
+/// Why a call failed with that errno.
+std::string Reason(int error) {
+    return error == ENXIO ? "It is not a regular file" : std::strerror(error);
+}
+
+/// Writes all the bytes, however few each call takes.
+bool WriteAll(int descriptor, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const auto count = write(descriptor, bytes.data(), bytes.size());
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+            return false;
+        bytes.remove_prefix(static_cast<std::size_t>(count));
+    }
+    return true;
+}
+
+/// Makes the folder and those on the way. What stands in the way of one below the data folder and is no folder, such as
+/// a pipe, is set aside first.
+void MakeFolders(const fs::path& folder) {
+    std::error_code failure;
+    if (fs::create_directories(folder, failure) || !failure)
+        return;
+    const auto below = std::ranges::mismatch(DataDirectory(), folder).in1 == DataDirectory().end();
+    for (auto step = folder; below && step != DataDirectory() && step.has_relative_path(); step = step.parent_path()) {
+        const auto status = fs::symlink_status(step, failure);
+        if (fs::exists(status) && !fs::is_directory(fs::status(step, failure))) {
+            SetAside(step);
+            break;
+        }
+    }
+    fs::create_directories(folder, failure);
+}
+
+/// Opens the file to write, with OpenWithoutWaiting, and sets aside what has its name and is no regular file first.
+int OpenToWrite(const fs::path& file, int flags) {
+    const int descriptor = OpenWithoutWaiting(file.c_str(), O_WRONLY | O_CREAT | flags, 0666);
+    if (descriptor >= 0 || (errno != ENXIO && errno != EISDIR))
+        return descriptor;
+    SetAside(file);
+    return OpenWithoutWaiting(file.c_str(), O_WRONLY | O_CREAT | flags, 0666);
+}
+
+[[noreturn]] void ThrowCannotWrite(const fs::path& file, int error) {
+    Throw(error == ENOSPC || error == EDQUOT ? ExceptionType::DiskFull : ExceptionType::Io, "Cannot write {}: {}",
+          file.string(), Reason(error));
+}
+
 /// The bytes of the regular file, or nothing, with the reason in `failure`.
 std::optional<std::string> Read(const fs::path& file, std::uintmax_t limit, std::string& failure) {
-    // Opened without waiting, so that a pipe with no writer is refused below rather than waited on.
-    const Descriptor descriptor(open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    const Descriptor descriptor(OpenWithoutWaiting(file.c_str(), O_RDONLY));
     struct stat status {};
     if (descriptor.Value < 0 || fstat(descriptor.Value, &status) != 0) {
-        failure = std::strerror(errno);
+        failure = Reason(errno);
         return std::nullopt;
     }
-    if (!S_ISREG(status.st_mode)) {
-        failure = S_ISDIR(status.st_mode) ? std::strerror(EISDIR) : "It is not a regular file";
+    if (S_ISDIR(status.st_mode)) {
+        failure = std::strerror(EISDIR);
         return std::nullopt;
     }
     // The size is only a hint: a file of the system's may say 0 or 4096 whatever it holds, and one may grow meanwhile.
@@ -112,6 +158,24 @@ std::optional<std::string> Read(const fs::path& file, std::uintmax_t limit, std:
 
 } // namespace
 
+int OpenWithoutWaiting(const char* file, int flags, mode_t mode) {
+    // A pipe's open would wait for its other end, and a device's may wait for the device.
+    const int descriptor = open(file, flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, mode);
+    if (descriptor < 0)
+        return descriptor;
+    struct stat status {};
+    const bool isFile = fstat(descriptor, &status) == 0 &&
+                        (S_ISREG(status.st_mode) || (S_ISDIR(status.st_mode) && (flags & O_ACCMODE) == O_RDONLY));
+    if (!isFile ||
+        ((flags & O_NONBLOCK) == 0 && fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK))) {
+        const int error = isFile ? errno : ENXIO;
+        close(descriptor);
+        errno = error;
+        return -1;
+    }
+    return descriptor;
+}
+
 std::optional<std::string> TryReadFile(const fs::path& file, std::uintmax_t limit) {
     std::string failure;
     return Read(file, limit, failure);
@@ -126,23 +190,31 @@ std::string ReadFile(const fs::path& file, std::uintmax_t limit) {
 }
 
 void WriteFile(const fs::path& file, std::string_view bytes, Durability durability) {
-    std::error_code ignored;
-    fs::create_directories(file.parent_path(), ignored);
+    MakeFolders(file.parent_path());
 
     const auto temporary = TemporaryName(file);
-    const File stream(std::fopen(temporary.c_str(), "wbe"));
-    const bool written = stream && (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, stream.get()) == 1) &&
-                         std::fflush(stream.get()) == 0 &&
-                         (durability == Durability::Rebuildable || fsync(fileno(stream.get())) == 0) &&
-                         std::rename(temporary.c_str(), file.c_str()) == 0;
+    bool written = false;
+    {
+        const Descriptor descriptor(OpenToWrite(temporary, O_TRUNC));
+        written = descriptor.Value >= 0 && WriteAll(descriptor.Value, bytes) &&
+                  (durability == Durability::Rebuildable || fsync(descriptor.Value) == 0);
+    }
+    written = written && std::rename(temporary.c_str(), file.c_str()) == 0;
     if (!written) {
         const int error = errno;
+        std::error_code ignored;
         fs::remove(temporary, ignored);
-        Throw(error == ENOSPC || error == EDQUOT ? ExceptionType::DiskFull : ExceptionType::Io, "Cannot write {}: {}",
-              file.string(), std::strerror(error));
+        ThrowCannotWrite(file, error);
     }
     if (durability == Durability::Flushed)
         SyncFolder(file.parent_path());
+}
+
+void AppendToFile(const fs::path& file, std::string_view bytes) {
+    MakeFolders(file.parent_path());
+    const Descriptor descriptor(OpenToWrite(file, O_APPEND));
+    if (descriptor.Value < 0 || !WriteAll(descriptor.Value, bytes))
+        ThrowCannotWrite(file, errno);
 }
 
 fs::path TemporaryName(const fs::path& file) {

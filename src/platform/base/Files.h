@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <sys/types.h>
 #include <vector>
 
 namespace backline {
@@ -19,12 +20,21 @@ std::optional<std::string> TryReadFile(const std::filesystem::path& file, std::u
 /// As TryReadFile, and throws Io, saying why, where that gives nothing.
 std::string ReadFile(const std::filesystem::path& file, std::uintmax_t limit = LargestFile);
 
+/// As open(2), and so that the open itself cannot wait, as it would for a pipe with nothing at its other end: only a
+/// regular file, or a folder opened to read, is kept open, and then as the flags ask. Anything else gives -1 with errno
+/// ENXIO, which the system gives too for some of them, such as a pipe that nothing reads. Every file of the game's and
+/// of its database is opened so.
+int OpenWithoutWaiting(const char* file, int flags, mode_t mode = 0);
+
 enum class Durability { Flushed, Rebuildable };
 
 /// Writes under a temporary name and renames, so a crash leaves the old file or the new. Makes the folders on the way.
 /// Flushed returns once the bytes and the new name are on the disk, which a power cut would otherwise take back.
 /// Throws Io.
 void WriteFile(const std::filesystem::path& file, std::string_view bytes, Durability durability = Durability::Flushed);
+/// Appends the bytes, making the file and the folders on the way. Whatever is at its name and is not a regular file,
+/// such as a pipe or a folder, is first set aside as SetAside does, without a word. Throws Io, or DiskFull.
+void AppendToFile(const std::filesystem::path& file, std::string_view bytes);
 /// The name under which a file is made before it is renamed into place, unique to the calling thread.
 std::filesystem::path TemporaryName(const std::filesystem::path& file);
 /// Renames, and returns once the new name is on the disk. Throws Io.

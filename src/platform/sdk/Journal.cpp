@@ -3,7 +3,6 @@
 #include "platform/base/Clock.h"
 #include "platform/sdk/ServiceFiles.h"
 
-#include <fstream>
 #include <mutex>
 
 namespace backline::sdk {
@@ -27,10 +26,13 @@ void Journal::Write(std::string_view event, Fields fields) const {
 
     const auto file = ServiceFile(_fileName);
     std::error_code failure;
-    std::filesystem::create_directories(file.parent_path(), failure);
     if (const auto size = std::filesystem::file_size(file, failure); !failure && size > RotationSize)
         std::filesystem::rename(file, file.string() + ".old", failure);
-    std::ofstream(file, std::ios::app) << ToJson(Entry{Clock::UtcNow(), std::string(event), std::move(fields)}) << '\n';
+    try {
+        AppendToFile(file, ToJson(Entry{Clock::UtcNow(), std::string(event), std::move(fields)}) + '\n');
+    } catch (const std::exception&) {
+        // What cannot be written is lost, as it would be on its way to a service.
+    }
 }
 
 std::string Journal::Read() const {

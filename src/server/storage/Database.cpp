@@ -1,14 +1,37 @@
 #include "server/storage/Database.h"
 
 #include "platform/base/Exception.h"
+#include "platform/base/Files.h"
 
+#include <array>
 #include <sqlite3.h>
 
 namespace backline::server {
 
 namespace {
+
 constexpr int BusyTimeoutMilliseconds = 1500;
+
+/// The database opens its file, journals and folder as the game opens its own files, so that a pipe or a device in
+/// place of any of them is refused at once rather than waited on.
+void OpenFilesWithoutWaiting() {
+    static const bool replaced = [] {
+        // The generator seeds itself from the system's random source, a device, on its first use: before opens are
+        // limited to files.
+        std::array<unsigned char, 1> seed{};
+        sqlite3_randomness(seed.size(), seed.data());
+        const auto open = [](const char* file, int flags, int mode) {
+            return OpenWithoutWaiting(file, flags, static_cast<mode_t>(mode));
+        };
+        sqlite3_vfs* system = sqlite3_vfs_find(nullptr);
+        return system && system->xSetSystemCall &&
+               system->xSetSystemCall(system, "open", reinterpret_cast<sqlite3_syscall_ptr>(+open)) == SQLITE_OK;
+    }();
+    if (!replaced)
+        Throw(ExceptionType::Io, "The database's files cannot be opened without waiting");
 }
+
+} // namespace
 
 void Database::Closer::operator()(sqlite3* connection) const {
     sqlite3_close(connection);
@@ -23,6 +46,7 @@ Database::Database(const std::filesystem::path& file) : _file(file) {
     std::error_code ignored;
     create_directories(file.parent_path(), ignored);
 
+    OpenFilesWithoutWaiting();
     sqlite3* connection = nullptr;
     const int status = sqlite3_open(file.c_str(), &connection);
     _connection.reset(connection);

@@ -2,6 +2,7 @@
 
 #include "platform/base/Exception.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -90,6 +91,45 @@ TEST(Files, OnlyARegularFileWithinItsLimitIsRead) {
     // A file of the system's says nothing true of its size.
     EXPECT_THAT(TryReadFile("/proc/self/status"), testing::Optional(testing::HasSubstr("Pid:")));
     EXPECT_EQ(TryReadFile("/proc/self/status", 10), std::nullopt);
+}
+
+TEST(Files, WhatIsNoRegularFileIsSetAsideForAWriteAndNeverWaitedOn) {
+    namespace fs = std::filesystem;
+    std::vector<int> readers;
+    // Puts something that is no regular file at the name.
+    const auto put = [&](std::string_view kind, const fs::path& file) {
+        fs::create_directories(file.parent_path());
+        if (kind == "folder")
+            fs::create_directories(file);
+        else if (kind == "device")
+            fs::create_symlink("/dev/null", file);
+        else
+            ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+        // A pipe that something reads lets an open through that does not look at what it opened.
+        if (kind == "read pipe")
+            readers.push_back(open(file.c_str(), O_RDONLY | O_NONBLOCK));
+    };
+    const auto isSetAside = [](const fs::path& file) {
+        const auto status = fs::symlink_status(file.string() + ".damaged");
+        return fs::exists(status) && !fs::is_regular_file(status);
+    };
+
+    for (const std::string_view kind : {"pipe", "read pipe", "device", "folder"}) {
+        SCOPED_TRACE(kind);
+        const auto journal = DataDirectory() / "appended" / kind;
+        put(kind, journal);
+        AppendToFile(journal, "a ");
+        AppendToFile(journal, "line");
+        EXPECT_EQ(TryReadFile(journal), "a line");
+        EXPECT_TRUE(isSetAside(journal));
+
+        const auto kept = DataDirectory() / "written" / kind;
+        put(kind, TemporaryName(kept));
+        WriteFile(kept, "whole");
+        EXPECT_EQ(TryReadFile(kept), "whole");
+        EXPECT_TRUE(isSetAside(TemporaryName(kept)));
+    }
+    std::ranges::for_each(readers, close);
 }
 
 TEST(Files, OutsideNamesCannotLeaveTheirFolder) {
