@@ -159,6 +159,9 @@ if unshare --map-root-user --mount true 2>/dev/null; then
     echo "a full folder"
     expect_refusal_after 'mount -t tmpfs -o size=64k none "$1" && { head -c 1M /dev/zero >"$1/filler" || true; }' \
         "No space left"
+    echo "a folder with room for little more than its probe"
+    expect_refusal_after 'mount -t tmpfs -o size=64k none "$1" && { head -c 40k /dev/zero >"$1/filler" || true; }' \
+        "^Cannot make the database in $data: database or disk is full$"
     echo "a database that can only be read"
     expect_refusal_after 'mount --bind -o ro "$1/server.db" "$1/server.db"' "server.db"
     echo "a read-only folder"

@@ -54,7 +54,13 @@ game.do("tap OpenChestPresentationView", NO_ROOM, "tap ErrorPopup/OK", "run 1",
         "expect-text ResourceBar/Coins/Value ^650$")
 game.do("tap OpenBank", "wheel Shelves -30", "tap Shelves/4/Buy", "tap DialogPopup/Confirm",
         "expect-text DialogPopup/Content ^This device has no room left", "tap DialogPopup/OK",
+        "expect-text BankForm/ResourceBar/Gems/Value ^50$")
+# Nor is one for money, which charges nothing.
+game.do("tap Shelves/3/MiniDeals/0/Buy", "tap PurchaseSheet/Buy",
+        "expect-text DialogPopup/Content ^This device has no room left", "tap DialogPopup/OK", "run 1",
         "expect-text BankForm/ResourceBar/Gems/Value ^50$", "key Escape", "wait-gone BankForm")
+PENDING = FOLDER / "services/pending-purchases.json"
+assert not PENDING.exists() or PENDING.read_text().startswith("[]"), PENDING.read_text()
 kill(game)
 FILLER.unlink()
 game = start()

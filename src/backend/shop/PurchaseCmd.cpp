@@ -33,6 +33,11 @@ CmdPtr MakePurchase(const std::string& productId, bool isStoreDeal, CurrencyPric
 
 } // namespace
 
+void ShowPurchaseFailed(const char* contentKey) {
+    const auto& texts = Resolve<ILocalizer>();
+    Resolve<IDialog>().Show(texts.Get("purchase-failed-title"), texts.Get(contentKey), DialogButtons::OK);
+}
+
 int CurrencyPrice::SpriteIndex() const {
     const auto code = std::ranges::find(CurrencyKinds, Code, &CurrencyKind::Code);
     if (code == CurrencyKinds.end())
@@ -89,11 +94,9 @@ void PurchaseWithVirtualCurrencyCmd::Buy() {
 }
 
 void PurchaseWithVirtualCurrencyCmd::OnRefused(const PlayFabError& error) {
-    const auto& texts = Resolve<ILocalizer>();
-    const char* content = error.Error == PlayFabErrorCode::InsufficientFunds ? "purchase-insufficient-title"
-                          : error.Error == PlayFabErrorCode::DiskFull        ? "PU_DiskFull"
-                                                                             : "purchase-failed-content";
-    Resolve<IDialog>().Show(texts.Get("purchase-failed-title"), texts.Get(content), DialogButtons::OK);
+    ShowPurchaseFailed(error.Error == PlayFabErrorCode::InsufficientFunds ? "purchase-insufficient-title"
+                       : error.Error == PlayFabErrorCode::DiskFull        ? "PU_DiskFull"
+                                                                          : "purchase-failed-content");
     Fail(error.ErrorMessage);
 }
 

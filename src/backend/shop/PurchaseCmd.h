@@ -18,6 +18,9 @@ struct CurrencyPrice {
     int SpriteIndex() const;
 };
 
+/// Tells the player, in their language, that a purchase was not made: the text under `contentKey` says why.
+void ShowPurchaseFailed(const char* contentKey);
+
 /// Buys an offer: in the platform's store when it is a store deal, else for that price.
 class PurchaseCmd : public DelegatingCmd {
 public:

@@ -66,6 +66,11 @@ void StartPurchaseCmd::Execute() {
     Log.Info("Starting purchase for: {}", _productId);
     // Its callbacks hold this command, so this command must not go on holding it.
     const auto payment = std::exchange(_purchaseCmd, nullptr);
+    // The store charges nothing when this device cannot keep the purchase until it is granted.
+    payment->IfError([](const Exception& failure) {
+        if (failure.Type() == ExceptionType::DiskFull)
+            ShowPurchaseFailed("PU_DiskFull");
+    });
     RunInner(payment, [this, &boughtItem = payment->BoughtItem] {
         const auto grant = MakeCmd<GrantPurchaseCmd>(boughtItem);
         grant->IfError([](const Exception&) { ShowPurchaseIsPending(); });

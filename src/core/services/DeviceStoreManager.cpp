@@ -69,11 +69,12 @@ void DeviceStoreManager::ProcessPurchase(const StoreProduct& product) {
     }
 }
 
-void DeviceStoreManager::OnPurchaseFailed(const std::string& productId, sdk::PurchaseFailureReason reason) {
+void DeviceStoreManager::OnPurchaseFailed(const std::string& productId, sdk::PurchaseFailureReason reason,
+                                          ExceptionType cause) {
     const auto message = fmt::format("Failed to buy IAP item. Id: '{0}', reason: '{1}'", productId, EnumName(reason));
     Log.Error(message);
     if (const auto purchase = TakePurchase(productId))
-        SafeInvoke(purchase->ErrorCallback, Exception(message));
+        SafeInvoke(purchase->ErrorCallback, Exception(cause, message));
 }
 
 void DeviceStoreManager::OnInitialized() {

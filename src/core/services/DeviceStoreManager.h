@@ -19,7 +19,8 @@ public:
 
     void OnInitializeFailed(const std::string& reason) override;
     void ProcessPurchase(const StoreProduct& product) override;
-    void OnPurchaseFailed(const std::string& productId, sdk::PurchaseFailureReason reason) override;
+    void OnPurchaseFailed(const std::string& productId, sdk::PurchaseFailureReason reason,
+                          ExceptionType cause) override;
     void OnInitialized() override;
 
     std::function<void(const StoreProduct&)> OnUnprocessed;

@@ -122,9 +122,9 @@ void Store::Charge(const std::string& productId) {
     std::optional<StoreReceipt> receipt;
     try {
         receipt = PaidPurchase(productId);
-    } catch (const std::exception&) {
+    } catch (const std::exception& failure) {
         // A purchase that cannot be kept until it is consumed must not be made.
-        return Refuse(productId, PurchaseFailureReason::PaymentDeclined);
+        return Refuse(productId, PurchaseFailureReason::PaymentDeclined, Exception::From(failure).Type());
     }
     Deliver(*receipt);
 }
@@ -137,9 +137,9 @@ void Store::Deliver(const StoreReceipt& receipt) const {
         listener->ProcessPurchase(product);
 }
 
-void Store::Refuse(const std::string& productId, PurchaseFailureReason reason) const {
+void Store::Refuse(const std::string& productId, PurchaseFailureReason reason, ExceptionType cause) const {
     if (const auto listener = _listener.lock())
-        listener->OnPurchaseFailed(productId, reason);
+        listener->OnPurchaseFailed(productId, reason, cause);
 }
 
 } // namespace backline::sdk

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/base/Enum.h"
+#include "platform/base/Exception.h"
 #include "platform/sdk/Fault.h"
 #include "platform/sdk/StoreProduct.h"
 
@@ -30,7 +31,8 @@ public:
     virtual void OnInitializeFailed(const std::string& reason) = 0;
     /// The purchase stays pending, and comes again at every initialisation, until it is confirmed.
     virtual void ProcessPurchase(const StoreProduct& product) = 0;
-    virtual void OnPurchaseFailed(const std::string& productId, PurchaseFailureReason reason) = 0;
+    /// `cause` tells a failure of this device, such as DiskFull, from the store's General refusals.
+    virtual void OnPurchaseFailed(const std::string& productId, PurchaseFailureReason reason, ExceptionType cause) = 0;
     virtual void OnInitialized() = 0;
 };
 
@@ -63,7 +65,8 @@ private:
     StoreProduct Describe(const std::string& productId) const;
     void Charge(const std::string& productId);
     void Deliver(const StoreReceipt& receipt) const;
-    void Refuse(const std::string& productId, PurchaseFailureReason reason) const;
+    void Refuse(const std::string& productId, PurchaseFailureReason reason,
+                ExceptionType cause = ExceptionType::General) const;
 
     std::vector<StoreProduct> _products;
     std::weak_ptr<IStoreListener> _listener;

@@ -41,7 +41,8 @@ void Database::Closer::operator()(sqlite3_stmt* statement) const {
     sqlite3_finalize(statement);
 }
 
-Database::Database(const std::filesystem::path& file) : _file(file) {
+Database::Database(const std::filesystem::path& file, std::string failing)
+    : _failing(failing.empty() ? fmt::format("Cannot use the database {}", file.string()) : std::move(failing)) {
     // A folder that cannot be made shows in the error of the opening.
     std::error_code ignored;
     create_directories(file.parent_path(), ignored);
@@ -88,8 +89,8 @@ sqlite3_stmt& Database::Prepare(Sql statement) {
 }
 
 void Database::Fail() const {
-    Throw(sqlite3_errcode(_connection.get()) == SQLITE_FULL ? ExceptionType::DiskFull : ExceptionType::Io,
-          "Cannot use the database {}: {}", _file.string(), sqlite3_errmsg(_connection.get()));
+    Throw(sqlite3_errcode(_connection.get()) == SQLITE_FULL ? ExceptionType::DiskFull : ExceptionType::Io, "{}: {}",
+          _failing, sqlite3_errmsg(_connection.get()));
 }
 
 bool Database::InTransaction() const {

@@ -23,7 +23,8 @@ struct Sql {
 /// One SQLite connection, for one thread at a time. Every failure throws Io, or DiskFull when the disk has no room.
 class Database {
 public:
-    explicit Database(const std::filesystem::path& file);
+    /// Its failures begin with `failing`, or else with "Cannot use the database <file>".
+    explicit Database(const std::filesystem::path& file, std::string failing = {});
 
     /// Runs the statement and gives the first column of its first row, if it has one.
     std::optional<std::string> Run(Sql statement, std::initializer_list<std::string_view> parameters = {});
@@ -38,7 +39,7 @@ private:
     sqlite3_stmt& Prepare(Sql statement);
     [[noreturn]] void Fail() const;
 
-    std::filesystem::path _file;
+    std::string _failing;
     std::unique_ptr<sqlite3, Closer> _connection;
     std::map<std::string_view, std::unique_ptr<sqlite3_stmt, Closer>> _statements;
 };

@@ -33,7 +33,8 @@ const std::filesystem::path& Created(const std::filesystem::path& file) {
     const auto making = TemporaryName(file);
     try {
         {
-            Database database(making);
+            // It is named by the folder that has no room for it, say, and not by a name that is only for a moment.
+            Database database(making, fmt::format("Cannot make the database in {}", file.parent_path().string()));
             // Nothing needs taking back while the file has no name of its own, so there is no journal to leave.
             database.Run("PRAGMA journal_mode = OFF");
             CreateTables(database);
