@@ -295,6 +295,7 @@ TEST_F(ContentServer, ABundleOrSoundPackageThatIsNoFileIsSetAsideAndFetchedAgain
         {"a folder", [](const fs::path& file) { create_directories(file / "inside"); }},
         {"a link to a device", [](const fs::path& file) { create_symlink("/dev/full", file); }},
         {"a link to nowhere", [](const fs::path& file) { create_symlink("nowhere", file); }},
+        {"a pipe", [](const fs::path& file) { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }},
         {"huge", [](const fs::path& file) { WriteFile(file, ""), resize_file(file, std::uintmax_t{1} << 40); }},
     };
     for (const auto& [name, damage] : damages) {
@@ -311,6 +312,9 @@ TEST_F(ContentServer, ABundleOrSoundPackageThatIsNoFileIsSetAsideAndFetchedAgain
             EXPECT_TRUE(AssetBundlesManager::BundleExists<TextAsset>("Song_1_pck"));
         }
     }
+    // Even opened without a look first, a pipe is no bundle, and is not waited on.
+    ASSERT_EQ(mkfifo((DataDirectory() / "pipe").c_str(), 0600), 0);
+    EXPECT_THROW(Bundle(DataDirectory() / "pipe"), Exception);
 }
 
 TEST(ContentAddress, IsBuiltFromTheStoredAddressInLowerCaseAndMustBeAbsolute) {

@@ -1,7 +1,10 @@
 #include "platform/bundles/Bundle.h"
 
 #include "platform/base/Exception.h"
+#include "platform/base/Files.h"
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <zip.h>
 
 namespace backline {
@@ -38,6 +41,15 @@ zip_stat_t FindEntry(zip* archive, const std::filesystem::path& file, const std:
     return entry;
 }
 
+/// Opened as every file of the game's is, so that a pipe in a bundle's place is refused rather than waited on.
+zip* OpenToRead(const std::filesystem::path& file) {
+    const int descriptor = OpenWithoutWaiting(file.c_str(), O_RDONLY);
+    zip* archive = descriptor < 0 ? nullptr : zip_fdopen(descriptor, 0, nullptr);
+    if (!archive && descriptor >= 0)
+        close(descriptor);
+    return archive;
+}
+
 } // namespace
 
 void Bundle::Write(const std::filesystem::path& file, const std::map<std::string, std::filesystem::path>& assets) {
@@ -53,8 +65,7 @@ void Bundle::Write(const std::filesystem::path& file, const std::map<std::string
     std::ignore = archive.release();
 }
 
-Bundle::Bundle(std::filesystem::path file)
-    : _file(std::move(file)), _archive(zip_open(_file.c_str(), ZIP_RDONLY, nullptr), zip_discard) {
+Bundle::Bundle(std::filesystem::path file) : _file(std::move(file)), _archive(OpenToRead(_file), zip_discard) {
     if (!_archive)
         Throw(ExceptionType::Content, "{} is not a bundle", _file.string());
 }
