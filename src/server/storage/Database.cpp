@@ -4,6 +4,7 @@
 #include "platform/base/Files.h"
 
 #include <array>
+#include <fcntl.h>
 #include <sqlite3.h>
 
 namespace backline::server {
@@ -21,6 +22,9 @@ void OpenFilesWithoutWaiting() {
         std::array<unsigned char, 1> seed{};
         sqlite3_randomness(seed.size(), seed.data());
         const auto open = [](const char* file, int flags, int mode) {
+            // It holds free descriptors below 3 with that device, so that none of its files is given one.
+            if (std::string_view(file) == "/dev/null")
+                return ::open(file, flags | O_CLOEXEC, mode);
             return OpenWithoutWaiting(file, flags, static_cast<mode_t>(mode));
         };
         sqlite3_vfs* system = sqlite3_vfs_find(nullptr);
