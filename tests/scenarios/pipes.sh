@@ -33,8 +33,9 @@ key Escape
 wait-gone SettingMenuPopup'
 
 # The first session, traced: every name below the folder that it makes, opens or renames to, but those of temporary
-# files, which differ in each run.
-strace -f -qq -e trace=open,openat,creat,mkdir,mkdirat,rename,renameat,renameat2,link,symlink -o "$work/trace" \
+# files, which differ in each run. A leak check cannot run under a tracer.
+ASAN_OPTIONS=${ASAN_OPTIONS:-}${ASAN_OPTIONS:+:}detect_leaks=0 strace -f -qq -o "$work/trace" \
+    -e trace=open,openat,creat,mkdir,mkdirat,rename,renameat,renameat2,link,symlink \
     "$programs/playtest" --data-dir "$data" --scene Hub - >"$log" 2>&1 \
     <<<"include $playthroughs/skip-tutorials.steps"$'\nrun 1\n'"${session#*$'\n'}" || fail "the first session"
 mapfile -t paths < <(grep -v ' = -1 ' "$work/trace" | grep -o "\"$data/[^\"]*\"" | sed "s|^\"$data/||; s|\"$||" |
