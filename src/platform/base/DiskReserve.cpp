@@ -1,6 +1,7 @@
 #include "platform/base/DiskReserve.h"
 
 #include "platform/base/Exception.h"
+#include "platform/base/Files.h"
 #include "platform/base/Global.h"
 #include "platform/base/Log.h"
 
@@ -101,13 +102,17 @@ bool DiskReserve::GiveUp() {
 
 void DiskReserve::Refill() {
     const std::scoped_lock lock(_mutex);
-    // Not a link or a pipe, which could lead the writes elsewhere or hold them up.
-    const int file = open(_file.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
-    if (file < 0)
-        return;
-    const std::unique_ptr<const int, decltype([](const int* open) { close(*open); })> closer(&file);
+    // Whatever stands in its place is set aside, as for every other file of the folder; never followed, since a link
+    // could lead the writes elsewhere.
+    try {
+        SetAsideUnlessFile(_file);
+    } catch (const std::exception& failure) {
+        return Log.Warn("Cannot hold back room in {}: {}", _file.string(), failure.what());
+    }
+    const Descriptor reserve(OpenWithoutWaiting(_file.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW, 0600));
+    const int file = reserve.Value;
     struct stat status {};
-    if (fstat(file, &status) != 0 || !S_ISREG(status.st_mode))
+    if (file < 0 || fstat(file, &status) != 0)
         return;
     // A larger file, or one with holes, may hold back less than it seems to.
     auto size = static_cast<std::uintmax_t>(status.st_size);

@@ -56,19 +56,6 @@ void SyncFolder(const fs::path& folder) {
     close(descriptor);
 }
 
-/// Closes the descriptor that it holds, if any.
-struct Descriptor {
-    explicit Descriptor(int value) : Value(value) {}
-    ~Descriptor() {
-        if (Value >= 0)
-            close(Value);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-
-    int Value;
-};
-
 /// Why a call failed with that errno.
 std::string Reason(int error) {
     return error == ENXIO ? "It is not a regular file" : std::strerror(error);
@@ -157,6 +144,11 @@ std::optional<std::string> Read(const fs::path& file, std::uintmax_t limit, std:
 }
 
 } // namespace
+
+Descriptor::~Descriptor() {
+    if (Value >= 0)
+        close(Value);
+}
 
 int OpenWithoutWaiting(const char* file, int flags, mode_t mode) {
     // A pipe's open would wait for its other end, and a device's may wait for the device.

@@ -26,6 +26,16 @@ std::string ReadFile(const std::filesystem::path& file, std::uintmax_t limit = L
 /// of its database is opened so.
 int OpenWithoutWaiting(const char* file, int flags, mode_t mode = 0);
 
+/// Closes the descriptor that it holds, if any.
+struct Descriptor {
+    explicit Descriptor(int value) : Value(value) {}
+    ~Descriptor();
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    int Value;
+};
+
 enum class Durability { Flushed, Rebuildable };
 
 /// Writes under a temporary name and renames, so a crash leaves the old file or the new. Makes the folders on the way.

@@ -73,7 +73,7 @@ TEST(DiskReserve, IsGivenUpOnlyToAWriteThatFindsNoRoomAndIsHeldAgainAfter) {
     EXPECT_EQ(toldOfFullDisk, 2);
 }
 
-TEST(DiskReserve, HoldsBackRealRoomAndLeavesAFolderOrALinkAlone) {
+TEST(DiskReserve, HoldsBackRealRoomAndSetsAsideWhatStandsInItsPlace) {
     const auto file = DataDirectory() / "reserve";
     auto& reserve = DiskReserve::In(DataDirectory());
     // A file of the right size that is all hole holds back nothing until it is written.
@@ -85,17 +85,22 @@ TEST(DiskReserve, HoldsBackRealRoomAndLeavesAFolderOrALinkAlone) {
     EXPECT_GE(static_cast<std::uintmax_t>(status.st_blocks) * 512, DiskReserve::Size);
     EXPECT_EQ(Held(), DiskReserve::Size);
 
-    for (const bool isFolder : {true, false}) {
+    using Made = void (*)(const std::filesystem::path&);
+    const std::pair<const char*, Made> others[] = {
+        {"a folder", [](const auto& at) { std::filesystem::create_directories(at); }},
+        {"a link", [](const auto& at) { std::filesystem::create_symlink(DataDirectory() / "elsewhere", at); }},
+        {"a pipe", [](const auto& at) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); }},
+    };
+    for (const auto& [what, make] : others) {
+        SCOPED_TRACE(what);
         std::filesystem::remove_all(file);
-        if (isFolder)
-            std::filesystem::create_directories(file);
-        else
-            std::filesystem::create_symlink(DataDirectory() / "elsewhere", file);
+        std::filesystem::remove_all(DataDirectory() / "reserve.damaged");
+        make(file);
         reserve.Refill();
-        EXPECT_FALSE(reserve.GiveUp());
         EXPECT_FALSE(std::filesystem::exists(DataDirectory() / "elsewhere"));
-        EXPECT_EQ(std::filesystem::symlink_status(file).type(),
-                  isFolder ? std::filesystem::file_type::directory : std::filesystem::file_type::symlink);
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(DataDirectory() / "reserve.damaged")));
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(file)));
+        EXPECT_EQ(Held(), DiskReserve::Size);
     }
 }
 
