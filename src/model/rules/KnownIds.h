@@ -14,6 +14,16 @@ inline constexpr std::array DefaultBand{22, 16, 9, 1};
 inline constexpr std::array SecondConcertBand{
     std::pair{CharacterRole::Bassist, 1}, std::pair{CharacterRole::Drummer, 9}, std::pair{CharacterRole::Vocals, 22},
     std::pair{CharacterRole::Guitarist, 16}};
+/// The starting band once had each other's ids, pair by pair, and what a player saved then still names them so.
+inline constexpr std::array EarlierStartingBandIds{std::pair{1, 22}, std::pair{9, 16}};
+/// The id that a performer saved under the earlier ids has now.
+constexpr int RenumberedPerformer(int earlierId) {
+    for (const auto& [first, second] : EarlierStartingBandIds) {
+        if (earlierId == first || earlierId == second)
+            return earlierId == first ? second : first;
+    }
+    return earlierId;
+}
 inline constexpr std::array FlashbackBand{25, 26, 27, 28};
 inline constexpr int FlashbackConcert = 145;
 

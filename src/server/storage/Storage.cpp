@@ -2,6 +2,7 @@
 
 #include "platform/base/Crypto.h"
 #include "platform/base/Files.h"
+#include "server/storage/Migration.h"
 
 namespace backline::server {
 
@@ -18,6 +19,7 @@ void CreateTables(Database& database) {
     database.Run("CREATE TABLE receipts (hash PRIMARY KEY, player)");
     database.Run("CREATE TABLE answers (serial INTEGER PRIMARY KEY, player, request, body, UNIQUE (player, request))");
     database.Run("CREATE TABLE events (serial INTEGER PRIMARY KEY, player, namespace, name, payload, time)");
+    MarkCurrent(database);
     transaction.Commit();
 }
 
@@ -67,6 +69,7 @@ Storage::Storage(const std::filesystem::path& file)
     // A file, journal or folder that cannot be written would fail every call: it shows here instead, in a write that
     // changes nothing.
     _database.Run("PRAGMA application_id = 0x424B4C4E");
+    BringUpToDate(_database);
     _reserve.Refill();
 }
 

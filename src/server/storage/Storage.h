@@ -23,8 +23,8 @@ public:
     static constexpr int AnswersPerPlayer = 64;
     static constexpr int EventsKept = 20'000;
 
-    /// Makes the file when there is none. Throws Io, and leaves the file alone, when it is not a whole database of
-    /// ours, an empty file among them.
+    /// Makes the file when there is none, and brings one of an earlier version up to date. Throws Io, and leaves the
+    /// file alone, when it is not a whole database of ours, an empty file among them.
     explicit Storage(const std::filesystem::path& file);
 
     /// The outermost transaction begins holding nothing paid for.
