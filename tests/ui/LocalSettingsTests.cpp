@@ -2,6 +2,7 @@
 
 #include "core/settings/VivizevavoPlayerPrefs.h"
 #include "model/data/StaticData.h"
+#include "platform/base/Json.h"
 #include "ui/settings/StaticDataLoader.h"
 
 #include <gmock/gmock.h>
@@ -39,6 +40,22 @@ TEST(LocalSettings, CompoundValuesSurviveTheStoreAndDamagedOnesReadAsEmpty) {
     settings.SetCollectableBreadcrumb(5);
     settings.UnsetCollectableBreadcrumb(7);
     EXPECT_EQ(Prefs::GetStringDecrypted("CollectableBreadcrumbs"), R"({"5":true,"7":false})");
+}
+
+TEST(LocalSettings, ABandSavedUnderTheStartingBandsEarlierIdsIsReadUnderTheirNewOnes) {
+    using enum CharacterRole;
+    Prefs::SetString("LastPerformerSelection",
+                     ToJson(std::map<CharacterRole, int>{{Vocals, 1}, {Guitarist, 9}, {Drummer, 17}, {Bassist, 22}}));
+    LocalSettings settings;
+    const std::map<CharacterRole, int> renumbered{{Vocals, 22}, {Guitarist, 16}, {Drummer, 17}, {Bassist, 1}};
+    EXPECT_EQ(settings.PreferedPerformerSelection(), renumbered);
+    EXPECT_EQ(settings.PreferedPerformerSelection(), renumbered);
+
+    // What is saved from now on is under the new ids, and is read as it was saved.
+    const std::map<CharacterRole, int> chosen{{Vocals, 2}, {Drummer, 9}};
+    settings.SetPreferedPerformerSelection(chosen);
+    EXPECT_EQ(settings.PreferedPerformerSelection(), chosen);
+    EXPECT_EQ(LocalSettings().PreferedPerformerSelection(), chosen);
 }
 
 TEST(LocalSettings, ClearingAlsoDropsTheStaticDataCache) {

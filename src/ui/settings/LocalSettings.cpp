@@ -3,8 +3,11 @@
 #include "core/localization/LocalizationHelper.h"
 #include "core/settings/Const.h"
 #include "core/settings/VivizevavoPlayerPrefs.h"
+#include "model/rules/KnownIds.h"
 #include "platform/base/Json.h"
 #include "platform/sdk/Device.h"
+
+#include <ranges>
 
 namespace backline {
 namespace {
@@ -22,7 +25,9 @@ constexpr std::string_view MusicVolumeValue = "MusicVolumeValue";
 constexpr std::string_view LastMapNode = "LastMapNode";
 constexpr std::string_view SongsCollectionSortingMethod = "SongCollectionSortingMethod";
 constexpr std::string_view PerformersCollectionSortingMethod = "PerformersCollectionSortingMethod";
-constexpr std::string_view PreferedPerformerSelection = "LastPerformerSelection";
+constexpr std::string_view PreferedPerformerSelection = "PerformerSelection";
+/// The selection as it was saved under the starting band's earlier ids.
+constexpr std::string_view EarlierPerformerSelection = "LastPerformerSelection";
 constexpr std::string_view PreferedSongSelection = "LastSongSelection";
 constexpr std::string_view BandEditFilteringMethod = "BandEditFilteringMethod";
 constexpr std::string_view DontAskAgainAboutLowBandPower = "DontAskAboutLowBandPower";
@@ -149,11 +154,18 @@ void LocalSettings::SetPerformersCollectionSortingMethod(int value) {
 }
 
 std::map<CharacterRole, int> LocalSettings::PreferedPerformerSelection() const {
-    return GetJson<std::map<CharacterRole, int>>(Key::PreferedPerformerSelection);
+    if (Prefs::HasKey(Key::PreferedPerformerSelection) || !Prefs::HasKey(Key::EarlierPerformerSelection))
+        return GetJson<std::map<CharacterRole, int>>(Key::PreferedPerformerSelection);
+    auto selection = GetJson<std::map<CharacterRole, int>>(Key::EarlierPerformerSelection);
+    for (int& id : std::views::values(selection))
+        id = KnownIds::RenumberedPerformer(id);
+    return selection;
 }
 
 void LocalSettings::SetPreferedPerformerSelection(const std::map<CharacterRole, int>& value) {
+    // Saved under a key of its own, so that a selection under the earlier ids is never read as one under the new.
     Prefs::SetString(Key::PreferedPerformerSelection, ToJson(value));
+    Prefs::DeleteKey(Key::EarlierPerformerSelection);
 }
 
 std::map<SongSlot, int> LocalSettings::PreferedSongSelection() const {
