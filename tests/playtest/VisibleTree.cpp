@@ -1,8 +1,10 @@
 #include "playtest/VisibleTree.h"
 
 #include "core/content/AssetBundlesManager.h"
+#include "platform/canvas/Canvas.h"
 #include "platform/canvas/controls/Selectable.h"
 #include "platform/canvas/graphics/Image.h"
+#include "platform/canvas/graphics/Panel.h"
 #include "platform/canvas/graphics/Text.h"
 #include "platform/canvas/pointer/HitTest.h"
 #include "platform/input/Physics.h"
@@ -137,17 +139,19 @@ std::vector<Shown> VisibleThings() {
             return;
         for (const auto& [words, box] : image->Words())
             shown.push_back({Shown::PaintedWords, &object, quoted(words), image->Layout().ScreenRect(box)});
-        if (const auto picture = image->Picture();
-            picture &&
-            AssetBundlesManager::IsInBundles(AssetBundlesManager::AssetKind::Of<Sprite>(), image->Sprite()->AssetName))
-            shown.push_back({Shown::Picture, &object, fmt::format("the picture {}", image->Sprite()->AssetName),
-                             image->Layout().ScreenRect(*picture)});
+        const auto picture = image->Picture();
+        if (!picture)
+            return;
+        const std::string& name = image->Sprite()->AssetName;
+        if (AssetBundlesManager::IsInBundles(AssetBundlesManager::AssetKind::Of<Sprite>(), name))
+            shown.push_back(
+                {Shown::Picture, &object, fmt::format("the picture {}", name), image->Layout().ScreenRect(*picture)});
     });
     return shown;
 }
 
-std::vector<Rect> DrawnRects(const Object& object) {
-    std::vector<Rect> drawn;
+std::vector<DrawnPart> DrawnParts(const Object& object) {
+    std::vector<DrawnPart> drawn;
     const auto add = [&](const Object& below, int) {
         const auto* rect = below.Get<LayoutRect>();
         const auto draws = [](const CanvasElement* element) {
@@ -155,13 +159,37 @@ std::vector<Rect> DrawnRects(const Object& object) {
             return graphic && graphic->IsEnabled() && graphic->Color.A > 0;
         };
         if (rect && std::ranges::any_of(rect->Elements(), draws))
-            drawn.push_back(rect->ScreenRect());
+            drawn.push_back({&below, rect->ScreenRect()});
     };
     if (Shows(object)) {
         add(object, 0);
         VisitVisible(object.Children(), add);
     }
     return drawn;
+}
+
+std::vector<Rect> DrawnRects(const Object& object) {
+    std::vector<Rect> drawn;
+    for (const DrawnPart& part : DrawnParts(object))
+        drawn.push_back(part.Box);
+    return drawn;
+}
+
+std::vector<Opaque> OpaqueThings() {
+    // Less than this dims what it lies on, as a locked card's shade does, and leaves it to be read.
+    constexpr float Hiding = 0.9f;
+    std::vector<Opaque> opaque;
+    VisitVisible(Scenes::Roots(), [&](Object& object, int) {
+        const auto* rect = object.Get<LayoutRect>();
+        const auto hides = [](const CanvasElement* element) {
+            const auto* image = dynamic_cast<const Image*>(element);
+            const auto* graphic = image ? image : dynamic_cast<const Graphic*>(dynamic_cast<const Panel*>(element));
+            return graphic && graphic->IsEnabled() && graphic->Color.A >= Hiding && !(image && image->Additive);
+        };
+        if (rect && rect->RootCanvas() && std::ranges::any_of(rect->Elements(), hides))
+            opaque.push_back({&object, rect->ScreenRect()});
+    });
+    return opaque;
 }
 
 std::optional<glm::vec2> TouchPoint(Object& object) {

@@ -1,4 +1,5 @@
 #include "platform/canvas/LayoutRect.h"
+#include "platform/canvas/pointer/HitTest.h"
 #include "playtest/Playtest.h"
 #include "playtest/TextPattern.h"
 #include "playtest/VisibleTree.h"
@@ -109,16 +110,51 @@ const StepType expectClear("expect-clear", [](Playtest& test, Arguments& argumen
             return isWithinAny(shown.Owner, others) &&
                    (shown.Is == Shown::PaintedWords || !isWithinAny(shown.Owner, exceptions));
         };
+        // What lies under a panel already, as a pin's tip under a card, is not hidden by a cover on that panel.
+        const auto opaque = OpaqueThings();
+        const auto isHiddenAlready = [&](const Shown& thing, const Object& cover, const Rect& drawn) {
+            const Rect covered{glm::max(drawn.Min, thing.Box.Min), glm::min(drawn.Max, thing.Box.Max)};
+            return std::ranges::any_of(opaque, [&](const Opaque& panel) {
+                return !panel.Owner->IsWithin(cover) && !thing.Owner->IsWithin(*panel.Owner) &&
+                       panel.Box.Contains(covered.Min) && panel.Box.Contains(covered.Max) &&
+                       IsDrawnBefore(*thing.Owner, *panel.Owner);
+            });
+        };
         const auto shown = VisibleThings();
         for (const Object* cover : covers)
             for (const Rect& drawn : DrawnRects(*cover))
                 for (const Shown& thing : shown)
-                    if (isBelowOther(thing) && !thing.Owner->IsWithin(*cover) && Overlap(drawn, thing.Box))
+                    if (isBelowOther(thing) && !thing.Owner->IsWithin(*cover) && !cover->IsWithin(*thing.Owner) &&
+                        Overlap(drawn, thing.Box) && !isHiddenAlready(thing, *cover, drawn))
                         return std::optional<std::string>(fmt::format("{} covers {} of {} {} with {}", cover->Path(),
                                                                       thing.What, thing.Owner->Path(),
                                                                       DescribeRect(thing.Box), DescribeRect(drawn)));
         return std::optional<std::string>();
     });
+});
+
+const StepType expectLegible("expect-legible", [](Playtest& test, Arguments& arguments) {
+    const std::string name = arguments.Rest();
+    std::string problem;
+    test.WaitUntil(
+        [&] {
+            const auto roots = FindVisible(name);
+            problem = roots.empty() ? fmt::format("{} is not visible", name) : "";
+            const auto opaque = OpaqueThings();
+            for (const Shown& line : VisibleThings()) {
+                const bool isBelowRoot =
+                    std::ranges::any_of(roots, [&](const Object* root) { return line.Owner->IsWithin(*root); });
+                if (line.Is != Shown::Line || !isBelowRoot || !problem.empty())
+                    continue;
+                for (const auto& [cover, box] : opaque)
+                    if (!line.Owner->IsWithin(*cover) && !cover->IsWithin(*line.Owner) && Overlap(box, line.Box) &&
+                        IsDrawnBefore(*line.Owner, *cover))
+                        problem = fmt::format("{} {} covers {} of {} {}", cover->Path(), DescribeRect(box), line.What,
+                                              line.Owner->Path(), DescribeRect(line.Box));
+            }
+            return problem.empty();
+        },
+        [&] { return problem; });
 });
 
 const StepType allowError("allow-error", [](Playtest& test, Arguments& arguments) {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/render/Rect.h"
 #include "platform/scene/Component.h"
+
+#include <vector>
 
 namespace backline {
 
@@ -31,6 +34,9 @@ public:
     virtual bool PaintsDescendants() const { return false; }
     /// True for a renderer that takes its own place in the sorting even inside a canvas.
     virtual bool OverridesSorting() const { return false; }
+    /// Around each of the small things that it draws for a player to find, as the dots of a route, in screen pixels.
+    /// None for what is only scenery.
+    virtual std::vector<Rect> Landmarks() const { return {}; }
 
 protected:
     virtual void Draw(Painter& painter) = 0;

@@ -2,9 +2,14 @@
 
 #include "platform/base/Clock.h"
 #include "platform/base/Strings.h"
+#include "platform/canvas/Canvas.h"
 #include "platform/canvas/CanvasGroup.h"
 #include "platform/canvas/controls/Button.h"
+#include "platform/canvas/controls/Selectable.h"
+#include "platform/canvas/graphics/Image.h"
+#include "platform/canvas/graphics/Text.h"
 #include "platform/canvas/pointer/HitTest.h"
+#include "platform/render/Screen.h"
 #include "platform/scene/Prefab.h"
 #include "ui/tutorial/TutorialBindings.h"
 
@@ -29,10 +34,68 @@ Object* FindShallowest(const Object& root, std::string_view name) {
     return nullptr;
 }
 
+/// The sides and corners of a target, in the order of the window's pointers, with the way out from its middle.
+constexpr std::array<std::pair<std::string_view, glm::vec2>, 8> Sides{{
+    {"top", {0, 1}},
+    {"top-left", {-1, 1}},
+    {"left", {-1, 0}},
+    {"bottom-left", {-1, -1}},
+    {"bottom", {0, -1}},
+    {"bottom-right", {1, -1}},
+    {"right", {1, 0}},
+    {"top-right", {1, 1}},
+}};
+
+/// The arrow's size and how far from the target it bobs, in the canvas's units.
+constexpr float ArrowSize = 112;
+constexpr float ArrowNearest = 20;
+constexpr float ArrowFarthest = 52;
+
+bool Overlap(const Rect& one, const Rect& other) {
+    const glm::vec2 shared = glm::min(one.Max, other.Max) - glm::max(one.Min, other.Min);
+    return shared.x > 1 && shared.y > 1;
+}
+
+Rect Bounds(std::span<const glm::vec2> points) {
+    Rect bounds{points.front(), points.front()};
+    for (const glm::vec2& point : points)
+        bounds = {glm::min(bounds.Min, point), glm::max(bounds.Max, point)};
+    return bounds;
+}
+
+/// What a player looks at on the interface below `root`, in screen pixels: the lines of its texts, its icons and
+/// pictures, and its controls (tabs, tiles, buttons), but for what `spared` holds or lies within.
+std::vector<Rect> ShownBelow(const Object& root, const Object& spared) {
+    std::vector<Rect> shown;
+    const glm::vec2 screen = Screen::Size();
+    const auto visit = [&](const auto& self, const Object& object) -> void {
+        if (!object.IsActiveSelf() || object.IsWithin(spared))
+            return;
+        const auto* rect = object.Get<LayoutRect>();
+        const Canvas* canvas = rect ? rect->RootCanvas() : nullptr;
+        if (canvas && canvas->IsOverlay() && !spared.IsWithin(object)) {
+            if (auto* text = object.Get<Text>(); text && text->IsEnabled() && !text->Shaped().PlainText().empty())
+                shown.push_back(rect->ScreenRect(text->LinesRect()));
+            if (const auto* image = object.Get<Image>();
+                image && image->IsEnabled() && image->Color.A > 0 && !image->Additive)
+                if (const auto picture = image->Picture())
+                    shown.push_back(rect->ScreenRect(*picture));
+            const Rect box = rect->ScreenRect();
+            if (const auto* control = object.Get<Selectable>();
+                control && control->IsEnabled() && box.Size().x * box.Size().y < screen.x * screen.y / 2)
+                shown.push_back(box);
+        }
+        for (const auto& child : object.Children())
+            self(self, *child);
+    };
+    visit(visit, root);
+    return shown;
+}
+
 } // namespace
 
-BACKLINE_MEMBERS(Spotlight, Screen, Target, PressesTarget, Delay, Step, CompletesStep, Press, _look, _window, _touches,
-                 _shield);
+BACKLINE_MEMBERS(Spotlight, Screen, Target, PressesTarget, Delay, Step, CompletesStep, Pointer, Press, _look, _window,
+                 _touches, _shield);
 
 void Spotlight::Press() {
     const Object* target = FindTarget();
@@ -79,8 +142,12 @@ Spotlight::Reach Spotlight::ReachOf(const Object* target) const {
     return takesPress || !PressesTarget ? Reach::InReach : Reach::Missing;
 }
 
-void Spotlight::Frame(const Object& target) const {
+void Spotlight::Frame(const Object& target) {
     const Rect pixels = target.Require<LayoutRect>().ScreenRect();
+    if (_placedAround != pixels) {
+        _placedAround = pixels;
+        PlaceArrow(target, pixels);
+    }
     const auto& area = _look->Require<LayoutRect>();
     const glm::vec2 low = area.ScreenToLocal(pixels.Min).value_or(glm::vec2(0));
     const glm::vec2 high = area.ScreenToLocal(pixels.Max).value_or(low);
@@ -90,6 +157,56 @@ void Spotlight::Frame(const Object& target) const {
     const auto* button = target.Get<Button>();
     if (auto* window = _window->Get<Button>())
         window->Escape = button && button->Escape;
+}
+
+} // namespace backline
+
+namespace backline {
+
+void Spotlight::PlaceArrow(const Object& target, const Rect& window) const {
+    std::vector<Object*> pointers;
+    for (const auto& child : _window->Owner().Children()) {
+        if (child->Name == "Pointer")
+            pointers.push_back(child.get());
+    }
+    for (Object* pointer : pointers)
+        pointer->SetActive(false);
+    const auto preferred = std::ranges::find(Sides, Pointer, &std::pair<std::string_view, glm::vec2>::first);
+    if (pointers.size() != Sides.size() || preferred == Sides.end())
+        return;
+
+    // The target's own parts are what the arrow points at, and the balloon is the arrow's to keep clear of as well.
+    auto shown = ShownBelow(*Screen, target);
+    if (const Object* advice = FindShallowest(Owner(), "Advice"))
+        shown.push_back(advice->Require<LayoutRect>().ScreenRect());
+    const auto& area = _look->Require<LayoutRect>();
+    const float scale = area.ScreenRect().Size().x / glm::max(area.LocalRect().Size().x, 1.0f);
+    const Rect screen{{0, 0}, Screen::Size()};
+    const auto isClear = [&](glm::vec2 way) {
+        const glm::vec2 out = glm::normalize(way);
+        const glm::vec2 across(-out.y, out.x);
+        const glm::vec2 foot = window.Center() + window.Size() / 2.0f * way;
+        std::array<glm::vec2, 4> corners;
+        for (int i = 0; i < 4; ++i) {
+            const float along = i < 2 ? ArrowNearest : ArrowFarthest + ArrowSize;
+            const float aside = i % 2 == 0 ? -ArrowSize / 2 : ArrowSize / 2;
+            corners[i] = foot + (out * along + across * aside) * scale;
+        }
+        const Rect arrow = Bounds(corners);
+        return screen.Contains(arrow.Min) && screen.Contains(arrow.Max) &&
+               std::ranges::none_of(shown, [&](const Rect& thing) { return Overlap(arrow, thing); });
+    };
+    // The preferred side first, then the others by how far they turn from it, either way.
+    const auto first = static_cast<int>(preferred - Sides.begin());
+    for (int turn = 0; turn <= 4; ++turn) {
+        for (const int side : {first + turn, first - turn}) {
+            const auto index = static_cast<std::size_t>((side + 8) % 8);
+            if (isClear(Sides[index].second)) {
+                pointers[index]->SetActive(true);
+                return;
+            }
+        }
+    }
 }
 
 } // namespace backline

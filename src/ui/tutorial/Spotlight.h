@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/render/Rect.h"
 #include "platform/scene/Component.h"
+
+#include <optional>
 
 namespace backline {
 
@@ -27,6 +30,9 @@ public:
     Handle<TutorialStepBinding> Step;
     /// Off for a step that something else completes.
     bool CompletesStep = true;
+    /// The side or corner of the target on which the arrow would rather stand ("top", "bottom-left"), or "none". The
+    /// arrow takes the nearest one to it where it covers nothing that the screen shows, and none when every side would.
+    std::string Pointer = "top";
 
     /// Ends the spotlight.
     void Press();
@@ -39,7 +45,9 @@ private:
 
     Object* FindTarget() const;
     Reach ReachOf(const Object* target) const;
-    void Frame(const Object& target) const;
+    void Frame(const Object& target);
+    /// Shows the arrow on the side that `Pointer` chooses, around the window at those pixels.
+    void PlaceArrow(const Object& target, const Rect& window) const;
 
     /// All that is drawn, the window included.
     Handle<Object> _look;
@@ -48,6 +56,8 @@ private:
     /// Keeps a second tap off whatever the first one opens, until the next step has begun.
     std::shared_ptr<Prefab> _shield;
     float _waited = 0;
+    /// Where the window was when the arrow took its side.
+    std::optional<Rect> _placedAround;
 };
 
 } // namespace backline

@@ -43,7 +43,25 @@ bool IsDrawnBefore(const Canvas& first, const Canvas& second) {
     return rank(first) != rank(second) ? rank(first) < rank(second) : ComesBefore(first.Owner(), second.Owner());
 }
 
+/// The canvas that sorts an object among the others.
+Canvas* SortingCanvas(Object& object) {
+    for (Object* at = &object; at; at = at->Parent()) {
+        if (auto* canvas = at->Get<Canvas>();
+            canvas && canvas->IsEnabled() && (canvas->OverrideSorting || &canvas->Root() == canvas))
+            return canvas;
+    }
+    return nullptr;
+}
+
 } // namespace
+
+bool IsDrawnBefore(Object& first, Object& second) {
+    const Canvas* firstCanvas = SortingCanvas(first);
+    const Canvas* secondCanvas = SortingCanvas(second);
+    if (!firstCanvas || !secondCanvas)
+        return false;
+    return firstCanvas == secondCanvas ? ComesBefore(first, second) : IsDrawnBefore(*firstCanvas, *secondCanvas);
+}
 
 Object* HitTest(glm::vec2 pixel) {
     const Canvas* topmost = nullptr;

@@ -109,14 +109,43 @@ class TourRoute : public Renderer {
 
     void Draw(Painter& painter) override {
         painter.MultiplyTransform(glm::inverse(Owner().WorldMatrix()));
+        if (_dot)
+            ForEachDot([&](const Rect& dot) { painter.DrawSprite(*_dot, dot, _color); });
+    }
+
+    std::vector<Rect> Landmarks() const override {
+        std::vector<Rect> dots;
+        if (const Camera* camera = Camera::Main())
+            ForEachDot([&](const Rect& dot) { dots.push_back(OnScreen(*camera, dot)); });
+        return dots;
+    }
+
+    static Rect OnScreen(const Camera& camera, const Rect& dot) {
+        const glm::vec2 low(camera.WorldToScreen(glm::vec3(dot.Min, 0)));
+        const glm::vec2 high(camera.WorldToScreen(glm::vec3(dot.Max, 0)));
+        return {glm::min(low, high), glm::max(low, high)};
+    }
+
+    /// Calls `visit` with the square, in world space, of each dot that shows: on the side that faces the viewer, and,
+    /// as a pin, not under a panel.
+    void ForEachDot(const std::invocable<const Rect&> auto& visit) const {
+        const Camera* camera = Camera::Main();
+        const auto shows = [&](const Rect& dot) { return !camera || Covered(OnScreen(*camera, dot)) < 0.5f; };
+        ForEachDotOnFace([&](const Rect& dot) {
+            if (shows(dot))
+                visit(dot);
+        });
+    }
+
+    void ForEachDotOnFace(const std::invocable<const Rect&> auto& visit) const {
         const auto stops = Owner().Children();
         for (std::size_t i = 1; i < stops.size(); ++i) {
             if (stops[i - 1]->Position() != stops[i]->Position())
-                DrawLeg(painter, stops[i - 1]->Position(), stops[i]->Position());
+                ForEachDotOfLeg(stops[i - 1]->Position(), stops[i]->Position(), visit);
         }
     }
 
-    void DrawLeg(Painter& painter, glm::vec3 from, glm::vec3 to) const {
+    void ForEachDotOfLeg(glm::vec3 from, glm::vec3 to, const std::invocable<const Rect&> auto& visit) const {
         const glm::quat turn(from, to);
         const float step = glm::radians(_spacing);
         const auto drift = static_cast<float>(glm::fract(Clock::Time()));
@@ -124,8 +153,8 @@ class TourRoute : public Renderer {
             const glm::vec3 point = Owner().LocalToWorld(glm::angleAxis(angle, glm::axis(turn)) * from);
             const float radius = _dotRadius * Visibility(point - Owner().WorldPosition());
             const glm::vec2 centre(point);
-            if (_dot && radius > 0)
-                painter.DrawSprite(*_dot, {centre - radius, centre + radius}, _color);
+            if (radius > 0)
+                visit(Rect{centre - radius, centre + radius});
         }
     }
 
