@@ -104,6 +104,37 @@ std::string WhyUntouchable(const std::string& name) {
                        matches.front()->Path(), hit ? hit->Path() : "nothing");
 }
 
+/// An icon, as an arrow or a role's emblem, of the interface over the scene. A picture in the scene is scenery, and so
+/// are a glow, a backdrop and a large ornament, as the record behind a song's cover.
+bool IsInterfaceIcon(const Image& image, const Rect& box) {
+    const Canvas* canvas = image.Layout().RootCanvas();
+    const glm::vec2 screen = Screen::Size();
+    const bool isSmall = box.Size().x * box.Size().y <= screen.x * screen.y / 64;
+    return canvas && canvas->IsOverlay() && isSmall && image.Fit == ImageFit::Contain && !image.Additive;
+}
+
+/// Around what a control that the player can see draws, unless it spans most of the screen, as a popup's backdrop does.
+/// In the scene only its panels count, as a pin's tip and frame: a building's art is scenery, and its sign is text.
+std::optional<Rect> ControlBox(const Object& object) {
+    const auto* control = object.Get<Selectable>();
+    const Canvas* canvas = control && control->IsEnabled() ? control->Layout().RootCanvas() : nullptr;
+    if (!canvas)
+        return std::nullopt;
+    const auto counts = [&](const Object& below) {
+        return canvas->IsOverlay() || std::ranges::any_of(below.Get<LayoutRect>()->Elements(), [](const auto* element) {
+                   return dynamic_cast<const Panel*>(element) != nullptr;
+               });
+    };
+    std::optional<Rect> box;
+    for (const auto& [owner, drawn] : DrawnParts(object)) {
+        if (counts(*owner))
+            box = box ? Rect{glm::min(box->Min, drawn.Min), glm::max(box->Max, drawn.Max)} : drawn;
+    }
+    const glm::vec2 screen = Screen::Size();
+    const glm::vec2 size = box ? box->Size() : glm::vec2(0);
+    return box && size.x * size.y < screen.x * screen.y / 2 ? box : std::nullopt;
+}
+
 } // namespace
 
 std::vector<Object*> FindVisible(std::string_view name) {
@@ -134,6 +165,11 @@ std::vector<Shown> VisibleThings() {
         if (auto* text = object.Get<Text>(); text && text->IsEnabled() && !OwnText(object).empty())
             shown.push_back(
                 {Shown::Line, &object, quoted(OwnText(object)), text->Layout().ScreenRect(text->LinesRect())});
+        if (const auto control = ControlBox(object))
+            shown.push_back({Shown::Control, &object, "the control", *control});
+        if (const auto* renderer = object.Get<Renderer>(); renderer && renderer->IsEnabled())
+            for (const Rect& landmark : renderer->Landmarks())
+                shown.push_back({Shown::Landmark, &object, "a landmark", landmark});
         const auto* image = object.Get<Image>();
         if (!image || !image->IsEnabled() || image->Color.A <= 0)
             return;
@@ -146,6 +182,8 @@ std::vector<Shown> VisibleThings() {
         if (AssetBundlesManager::IsInBundles(AssetBundlesManager::AssetKind::Of<Sprite>(), name))
             shown.push_back(
                 {Shown::Picture, &object, fmt::format("the picture {}", name), image->Layout().ScreenRect(*picture)});
+        else if (const Rect box = image->Layout().ScreenRect(*picture); IsInterfaceIcon(*image, box))
+            shown.push_back({Shown::Icon, &object, fmt::format("the icon {}", name), box});
     });
     return shown;
 }
@@ -186,8 +224,12 @@ std::vector<Opaque> OpaqueThings() {
             const auto* graphic = image ? image : dynamic_cast<const Graphic*>(dynamic_cast<const Panel*>(element));
             return graphic && graphic->IsEnabled() && graphic->Color.A >= Hiding && !(image && image->Additive);
         };
-        if (rect && rect->RootCanvas() && std::ranges::any_of(rect->Elements(), hides))
-            opaque.push_back({&object, rect->ScreenRect()});
+        if (!rect || !rect->RootCanvas() || !std::ranges::any_of(rect->Elements(), hides))
+            return;
+        // An image hides only where its picture is.
+        const auto* image = object.Get<Image>();
+        const auto picture = image && !object.Get<Panel>() ? image->Picture() : std::nullopt;
+        opaque.push_back({&object, picture ? rect->ScreenRect(*picture) : rect->ScreenRect()});
     });
     return opaque;
 }

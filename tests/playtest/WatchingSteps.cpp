@@ -51,14 +51,16 @@ using Matches = std::vector<Object*>;
 using PairCheck =
     std::function<std::optional<std::string>(const Matches& matches, const Matches& others, const std::string& other)>;
 
-/// Steps until `check` finds nothing wrong. That one of the two is not visible is wrong for every such step.
-void WaitForPair(Playtest& test, const std::string& name, const std::string& other, const PairCheck& check) {
+/// Steps until `check` finds nothing wrong. That `other` is not visible is wrong, and so is `name`, unless it may be
+/// missing.
+void WaitForPair(Playtest& test, const std::string& name, const std::string& other, const PairCheck& check,
+                 bool mayBeMissing = false) {
     std::string problem;
     test.WaitUntil(
         [&] {
             const auto matches = FindVisible(name);
             const auto others = FindVisible(other);
-            if (matches.empty() || others.empty())
+            if ((matches.empty() && !mayBeMissing) || others.empty())
                 problem = fmt::format("{} is not visible", matches.empty() ? name : other);
             else
                 problem = check(matches, others, other).value_or("");
@@ -101,36 +103,40 @@ const StepType expectClear("expect-clear", [](Playtest& test, Arguments& argumen
     // What the cover may lie on, as a balloon on a panel that its step is not about. Words painted into a picture there
     // still name something, as a title on a cover does, so they stay clear.
     const std::string spared = arguments.Take("except") ? arguments.Rest() : "";
-    WaitForPair(test, name, other, [&](const Matches& covers, const Matches& others, const std::string&) {
-        const auto isWithinAny = [](const Object* shown, const Matches& matches) {
-            return std::ranges::any_of(matches, [&](const Object* match) { return shown->IsWithin(*match); });
-        };
-        const auto exceptions = spared.empty() ? Matches() : FindVisible(spared);
-        const auto isBelowOther = [&](const Shown& shown) {
-            return isWithinAny(shown.Owner, others) &&
-                   (shown.Is == Shown::PaintedWords || !isWithinAny(shown.Owner, exceptions));
-        };
-        // What lies under a panel already, as a pin's tip under a card, is not hidden by a cover on that panel.
-        const auto opaque = OpaqueThings();
-        const auto isHiddenAlready = [&](const Shown& thing, const Object& cover, const Rect& drawn) {
-            const Rect covered{glm::max(drawn.Min, thing.Box.Min), glm::min(drawn.Max, thing.Box.Max)};
-            return std::ranges::any_of(opaque, [&](const Opaque& panel) {
-                return !panel.Owner->IsWithin(cover) && !thing.Owner->IsWithin(*panel.Owner) &&
-                       panel.Box.Contains(covered.Min) && panel.Box.Contains(covered.Max) &&
-                       IsDrawnBefore(*thing.Owner, *panel.Owner);
-            });
-        };
-        const auto shown = VisibleThings();
-        for (const Object* cover : covers)
-            for (const Rect& drawn : DrawnRects(*cover))
-                for (const Shown& thing : shown)
-                    if (isBelowOther(thing) && !thing.Owner->IsWithin(*cover) && !cover->IsWithin(*thing.Owner) &&
-                        Overlap(drawn, thing.Box) && !isHiddenAlready(thing, *cover, drawn))
-                        return std::optional<std::string>(fmt::format("{} covers {} of {} {} with {}", cover->Path(),
-                                                                      thing.What, thing.Owner->Path(),
-                                                                      DescribeRect(thing.Box), DescribeRect(drawn)));
-        return std::optional<std::string>();
-    });
+    // A cover that is not there covers nothing, as an arrow that found no side clear.
+    WaitForPair(
+        test, name, other,
+        [&](const Matches& covers, const Matches& others, const std::string&) {
+            const auto isWithinAny = [](const Object* shown, const Matches& matches) {
+                return std::ranges::any_of(matches, [&](const Object* match) { return shown->IsWithin(*match); });
+            };
+            const auto exceptions = spared.empty() ? Matches() : FindVisible(spared);
+            const auto isBelowOther = [&](const Shown& shown) {
+                return isWithinAny(shown.Owner, others) &&
+                       (shown.Is == Shown::PaintedWords || !isWithinAny(shown.Owner, exceptions));
+            };
+            // What lies under a panel already, as a pin's tip under a card, is not hidden by a cover on that panel.
+            const auto opaque = OpaqueThings();
+            const auto isHiddenAlready = [&](const Shown& thing, const Object& cover, const Rect& drawn) {
+                const Rect covered{glm::max(drawn.Min, thing.Box.Min), glm::min(drawn.Max, thing.Box.Max)};
+                return std::ranges::any_of(opaque, [&](const Opaque& panel) {
+                    return !panel.Owner->IsWithin(cover) && !thing.Owner->IsWithin(*panel.Owner) &&
+                           panel.Box.Contains(covered.Min) && panel.Box.Contains(covered.Max) &&
+                           IsDrawnBefore(*thing.Owner, *panel.Owner);
+                });
+            };
+            const auto shown = VisibleThings();
+            for (const Object* cover : covers)
+                for (const Rect& drawn : DrawnRects(*cover))
+                    for (const Shown& thing : shown)
+                        if (isBelowOther(thing) && !thing.Owner->IsWithin(*cover) && !cover->IsWithin(*thing.Owner) &&
+                            Overlap(drawn, thing.Box) && !isHiddenAlready(thing, *cover, drawn))
+                            return std::optional<std::string>(
+                                fmt::format("{} covers {} of {} {} with {}", cover->Path(), thing.What,
+                                            thing.Owner->Path(), DescribeRect(thing.Box), DescribeRect(drawn)));
+            return std::optional<std::string>();
+        },
+        /*mayBeMissing=*/true);
 });
 
 const StepType expectLegible("expect-legible", [](Playtest& test, Arguments& arguments) {

@@ -7,10 +7,12 @@
 #include "platform/canvas/controls/Button.h"
 #include "platform/canvas/controls/Selectable.h"
 #include "platform/canvas/graphics/Image.h"
+#include "platform/canvas/graphics/Panel.h"
 #include "platform/canvas/graphics/Text.h"
 #include "platform/canvas/pointer/HitTest.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/Prefab.h"
+#include "platform/scene/Scenes.h"
 #include "ui/tutorial/TutorialBindings.h"
 
 namespace backline {
@@ -63,32 +65,43 @@ Rect Bounds(std::span<const glm::vec2> points) {
     return bounds;
 }
 
-/// What a player looks at on the interface below `root`, in screen pixels: the lines of its texts, its icons and
-/// pictures, and its controls (tabs, tiles, buttons), but for what `spared` holds or lies within.
-std::vector<Rect> ShownBelow(const Object& root, const Object& spared) {
+/// What a player looks at, in screen pixels, but for what `spared` holds or lies within: on the interface, the lines of
+/// its texts, its icons and pictures, and its controls (tabs, tiles, buttons); in the scene, its texts and the panels
+/// of its controls, as a pin's, since the scene's art is scenery.
+std::vector<Rect> ShownOnCanvases(std::span<const Object* const> spared) {
     std::vector<Rect> shown;
     const glm::vec2 screen = Screen::Size();
+    const auto isSpared = [&](const Object& object) {
+        return std::ranges::any_of(spared, [&](const Object* part) { return object.IsWithin(*part); });
+    };
     const auto visit = [&](const auto& self, const Object& object) -> void {
-        if (!object.IsActiveSelf() || object.IsWithin(spared))
+        if (!object.IsActiveSelf() || isSpared(object))
             return;
         const auto* rect = object.Get<LayoutRect>();
         const Canvas* canvas = rect ? rect->RootCanvas() : nullptr;
-        if (canvas && canvas->IsOverlay() && !spared.IsWithin(object)) {
+        const bool isAbove = std::ranges::any_of(spared, [&](const Object* part) { return part->IsWithin(object); });
+        if (canvas && !isAbove) {
             if (auto* text = object.Get<Text>(); text && text->IsEnabled() && !text->Shaped().PlainText().empty())
                 shown.push_back(rect->ScreenRect(text->LinesRect()));
-            if (const auto* image = object.Get<Image>();
-                image && image->IsEnabled() && image->Color.A > 0 && !image->Additive)
-                if (const auto picture = image->Picture())
-                    shown.push_back(rect->ScreenRect(*picture));
             const Rect box = rect->ScreenRect();
-            if (const auto* control = object.Get<Selectable>();
-                control && control->IsEnabled() && box.Size().x * box.Size().y < screen.x * screen.y / 2)
+            const bool isSmall = box.Size().x * box.Size().y < screen.x * screen.y / 2;
+            if (canvas->IsOverlay()) {
+                if (const auto* image = object.Get<Image>();
+                    image && image->IsEnabled() && image->Color.A > 0 && !image->Additive)
+                    if (const auto picture = image->Picture())
+                        shown.push_back(rect->ScreenRect(*picture));
+                if (const auto* control = object.Get<Selectable>(); control && control->IsEnabled() && isSmall)
+                    shown.push_back(box);
+            } else if (const auto* panel = object.Get<Panel>();
+                       panel && panel->IsEnabled() && panel->Color.A > 0 && object.GetInParents<Selectable>()) {
                 shown.push_back(box);
+            }
         }
         for (const auto& child : object.Children())
             self(self, *child);
     };
-    visit(visit, root);
+    for (const auto& root : Scenes::Roots())
+        visit(visit, *root);
     return shown;
 }
 
@@ -142,12 +155,10 @@ Spotlight::Reach Spotlight::ReachOf(const Object* target) const {
     return takesPress || !PressesTarget ? Reach::InReach : Reach::Missing;
 }
 
-void Spotlight::Frame(const Object& target) {
+void Spotlight::Frame(const Object& target) const {
     const Rect pixels = target.Require<LayoutRect>().ScreenRect();
-    if (_placedAround != pixels) {
-        _placedAround = pixels;
-        PlaceArrow(target, pixels);
-    }
+    // Each frame, since what stands around the target may come and go as the screen settles.
+    PlaceArrow(target, pixels);
     const auto& area = _look->Require<LayoutRect>();
     const glm::vec2 low = area.ScreenToLocal(pixels.Min).value_or(glm::vec2(0));
     const glm::vec2 high = area.ScreenToLocal(pixels.Max).value_or(low);
@@ -169,14 +180,17 @@ void Spotlight::PlaceArrow(const Object& target, const Rect& window) const {
         if (child->Name == "Pointer")
             pointers.push_back(child.get());
     }
-    for (Object* pointer : pointers)
-        pointer->SetActive(false);
+    const auto show = [&](const Object* chosen) {
+        for (Object* pointer : pointers)
+            pointer->SetActive(pointer == chosen);
+    };
     const auto preferred = std::ranges::find(Sides, Pointer, &std::pair<std::string_view, glm::vec2>::first);
     if (pointers.size() != Sides.size() || preferred == Sides.end())
-        return;
+        return show(nullptr);
 
     // The target's own parts are what the arrow points at, and the balloon is the arrow's to keep clear of as well.
-    auto shown = ShownBelow(*Screen, target);
+    const std::array<const Object*, 2> spared{&target, &Owner()};
+    auto shown = ShownOnCanvases(spared);
     if (const Object* advice = FindShallowest(Owner(), "Advice"))
         shown.push_back(advice->Require<LayoutRect>().ScreenRect());
     const auto& area = _look->Require<LayoutRect>();
@@ -201,12 +215,11 @@ void Spotlight::PlaceArrow(const Object& target, const Rect& window) const {
     for (int turn = 0; turn <= 4; ++turn) {
         for (const int side : {first + turn, first - turn}) {
             const auto index = static_cast<std::size_t>((side + 8) % 8);
-            if (isClear(Sides[index].second)) {
-                pointers[index]->SetActive(true);
-                return;
-            }
+            if (isClear(Sides[index].second))
+                return show(pointers[index]);
         }
     }
+    show(nullptr);
 }
 
 } // namespace backline

@@ -3,8 +3,6 @@
 #include "platform/render/Rect.h"
 #include "platform/scene/Component.h"
 
-#include <optional>
-
 namespace backline {
 
 class CanvasGroup;
@@ -45,7 +43,7 @@ private:
 
     Object* FindTarget() const;
     Reach ReachOf(const Object* target) const;
-    void Frame(const Object& target);
+    void Frame(const Object& target) const;
     /// Shows the arrow on the side that `Pointer` chooses, around the window at those pixels.
     void PlaceArrow(const Object& target, const Rect& window) const;
 
@@ -56,8 +54,6 @@ private:
     /// Keeps a second tap off whatever the first one opens, until the next step has begun.
     std::shared_ptr<Prefab> _shield;
     float _waited = 0;
-    /// Where the window was when the arrow took its side.
-    std::optional<Rect> _placedAround;
 };
 
 } // namespace backline
