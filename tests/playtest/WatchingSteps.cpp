@@ -1,3 +1,4 @@
+#include "platform/base/Clock.h"
 #include "platform/canvas/LayoutRect.h"
 #include "platform/canvas/pointer/HitTest.h"
 #include "playtest/Playtest.h"
@@ -51,12 +52,31 @@ using Matches = std::vector<Object*>;
 using PairCheck =
     std::function<std::optional<std::string>(const Matches& matches, const Matches& others, const std::string& other)>;
 
+/// Steps until `holds` is true, and with `steady` until it has been on every frame for a second: as long as an arrow
+/// takes to bob, or a route's dots to move on by one.
+void WaitUntilSteady(Playtest& test, bool steady, const std::function<bool()>& holds,
+                     const std::function<std::string()>& problem) {
+    constexpr double Second = 1;
+    std::optional<double> since;
+    test.WaitUntil(
+        [&] {
+            if (!holds())
+                since.reset();
+            else if (!since)
+                since = Clock::Time();
+            return since && (!steady || Clock::Time() - *since >= Second);
+        },
+        problem);
+}
+
 /// Steps until `check` finds nothing wrong. That `other` is not visible is wrong, and so is `name`, unless it may be
 /// missing.
 void WaitForPair(Playtest& test, const std::string& name, const std::string& other, const PairCheck& check,
-                 bool mayBeMissing = false) {
+                 bool mayBeMissing = false, bool steady = false) {
     std::string problem;
-    test.WaitUntil(
+    std::string lastProblem;
+    WaitUntilSteady(
+        test, steady,
         [&] {
             const auto matches = FindVisible(name);
             const auto others = FindVisible(other);
@@ -64,9 +84,10 @@ void WaitForPair(Playtest& test, const std::string& name, const std::string& oth
                 problem = fmt::format("{} is not visible", matches.empty() ? name : other);
             else
                 problem = check(matches, others, other).value_or("");
+            lastProblem = problem.empty() ? lastProblem : problem;
             return problem.empty();
         },
-        [&] { return problem; });
+        [&] { return lastProblem; });
 }
 
 const StepType expectInside("expect-inside", [](Playtest& test, Arguments& arguments) {
@@ -136,13 +157,15 @@ const StepType expectClear("expect-clear", [](Playtest& test, Arguments& argumen
                                             thing.Owner->Path(), DescribeRect(thing.Box), DescribeRect(drawn)));
             return std::optional<std::string>();
         },
-        /*mayBeMissing=*/true);
+        /*mayBeMissing=*/true, /*steady=*/true);
 });
 
 const StepType expectLegible("expect-legible", [](Playtest& test, Arguments& arguments) {
     const std::string name = arguments.Rest();
     std::string problem;
-    test.WaitUntil(
+    std::string lastProblem;
+    WaitUntilSteady(
+        test, /*steady=*/true,
         [&] {
             const auto roots = FindVisible(name);
             problem = roots.empty() ? fmt::format("{} is not visible", name) : "";
@@ -158,9 +181,10 @@ const StepType expectLegible("expect-legible", [](Playtest& test, Arguments& arg
                         problem = fmt::format("{} {} covers {} of {} {}", cover->Path(), DescribeRect(box), line.What,
                                               line.Owner->Path(), DescribeRect(line.Box));
             }
+            lastProblem = problem.empty() ? lastProblem : problem;
             return problem.empty();
         },
-        [&] { return problem; });
+        [&] { return lastProblem; });
 });
 
 const StepType allowError("allow-error", [](Playtest& test, Arguments& arguments) {

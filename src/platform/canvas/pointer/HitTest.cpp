@@ -58,8 +58,9 @@ Canvas* SortingCanvas(Object& object) {
 bool IsDrawnBefore(Object& first, Object& second) {
     const Canvas* firstCanvas = SortingCanvas(first);
     const Canvas* secondCanvas = SortingCanvas(second);
+    // What is on no canvas is in the scene, under every canvas that is an overlay.
     if (!firstCanvas || !secondCanvas)
-        return false;
+        return !firstCanvas && secondCanvas && secondCanvas->IsOverlay();
     return firstCanvas == secondCanvas ? ComesBefore(first, second) : IsDrawnBefore(*firstCanvas, *secondCanvas);
 }
 

@@ -29,8 +29,8 @@ Component* FindHandler(const Object* from) {
 
 /// True when `first` comes before `second` in the order in which the tree is drawn.
 bool ComesBefore(const Object& first, const Object& second);
-/// True when two objects on canvases are drawn, and touched, in that order: by their canvases' sorting, then by the
-/// tree. False for an object that is on no canvas.
+/// True when two objects are drawn, and touched, in that order: by their canvases' sorting, then by the tree. What is
+/// on no canvas stands in the scene, below the overlays.
 bool IsDrawnBefore(Object& first, Object& second);
 
 } // namespace backline
