@@ -3,11 +3,35 @@
 #include "platform/base/Clock.h"
 #include "platform/base/Log.h"
 
+#include <malloc.h>
+
 namespace backline::server {
 
 namespace {
 
 constexpr Logger Log{"Server"};
+/// A body from which reading leaves enough free memory to be worth giving back.
+constexpr std::size_t LargeBody = 64 * 1024;
+
+/// While a large body is read. The last to end gives back to the system what the heap holds free: each worker's thread
+/// allocates from an arena of its own, which would keep for good as much as its largest body had cost.
+class LargeRead {
+public:
+    LargeRead(std::atomic<int>& reading, std::size_t size) : _reading(size >= LargeBody ? &reading : nullptr) {
+        if (_reading)
+            ++*_reading;
+    }
+    LargeRead(const LargeRead&) = delete;
+    LargeRead& operator=(const LargeRead&) = delete;
+
+    ~LargeRead() {
+        if (_reading && --*_reading == 0)
+            malloc_trim(0);
+    }
+
+private:
+    std::atomic<int>* _reading;
+};
 
 std::pair<int, const char*> HttpStatusOf(PlayFabErrorCode code) {
     switch (code) {
@@ -37,6 +61,16 @@ BackendReply Failed(const std::string& what, const std::exception& failure) {
 
 } // namespace
 
+Routes AllRoutes() {
+    Routes routes;
+    AddAccountCalls(routes);
+    AddDataCalls(routes);
+    AddShopCalls(routes);
+    AddLeaderboardCalls(routes);
+    AddFunctionCalls(routes);
+    return routes;
+}
+
 BackendReply ErrorReply(PlayFabErrorCode code, const std::string& message) {
     const auto [httpCode, status] = HttpStatusOf(code);
     return {httpCode, status, {}, std::string(EnumName(code)), static_cast<int>(code), message};
@@ -44,11 +78,6 @@ BackendReply ErrorReply(PlayFabErrorCode code, const std::string& message) {
 
 Backend::Backend(GameData data, const std::filesystem::path& databaseFile)
     : _data(std::move(data)), _storage(databaseFile) {
-    AddAccountCalls(_routes);
-    AddDataCalls(_routes);
-    AddShopCalls(_routes);
-    AddLeaderboardCalls(_routes);
-    AddFunctionCalls(_routes);
     _thread = std::jthread(std::bind_front(&Backend::Serve, this));
 }
 
@@ -56,8 +85,11 @@ BackendReply Backend::Answer(PostedCall posted) {
     const Routes::Route* route = _routes.Find(posted.Path);
     WaitingCall waiting{std::move(posted), route};
     // Read here and not in line, where a large body would hold up every call behind it.
-    if (waiting.Route)
+    if (waiting.Route) {
+        const LargeRead reading(_largeReads, waiting.Posted.Body.size());
         waiting.Prepared = waiting.Route->Prepare(waiting.Posted.Body);
+    }
+    waiting.Posted.Body = {};
     auto reply = waiting.Reply.get_future();
     std::unique_lock lock(_waitingMutex);
     _waiting.push_back(std::move(waiting));

@@ -11,7 +11,8 @@ namespace backline::server {
 
 struct PostedCall {
     std::string Path;
-    std::string Body;
+    /// Read before the call waits in line, and not kept.
+    std::string_view Body;
     std::string Ticket;
     std::string RequestId;
     /// Where this client finds the content packages.
@@ -48,12 +49,14 @@ private:
     BackendReply Handle(const WaitingCall& waiting, Player caller);
 
     const GameData _data;
-    Routes _routes;
+    const Routes _routes = AllRoutes();
     TitleData _titleData{_data};
     Storage _storage;
     /// Seeded by the thread that starts the server, so that a stepped run draws the same prizes every time.
     Random _random{Random::Shared()()};
 
+    /// Bodies of which many bytes are being read.
+    std::atomic<int> _largeReads = 0;
     std::mutex _waitingMutex;
     std::condition_variable_any _arrived;
     std::vector<WaitingCall> _waiting;

@@ -32,4 +32,21 @@ inline void Require(bool condition, FunctionCode code) {
         throw FunctionRefusal{code};
 }
 
+/// What a call's body, and a function's input, may hold: far beyond what the game sends, and small enough that reading
+/// one costs the server a few megabytes at most, and that what the call does with its lists in line takes a moment.
+inline constexpr JsonBounds SentBounds{.Values = 16 * 1024, .Items = 1024};
+
+/// What a client sent, read within SentBounds: nothing when it is not a T, and a refusal that names the bound when it
+/// is beyond them. The parser's other messages may quote the text, and with it a token, so they are not passed on.
+template <class T>
+std::optional<T> ReadSent(std::string_view text) {
+    try {
+        return FromJson<std::optional<T>>(text, SentBounds);
+    } catch (const JsonTooLarge& failure) {
+        throw CallRefusal(PlayFabErrorCode::InvalidParams, failure.what());
+    } catch (const Exception&) {
+        return std::nullopt;
+    }
+}
+
 } // namespace backline::server

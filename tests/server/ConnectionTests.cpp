@@ -1,5 +1,7 @@
+#include "server/Refusal.h"
 #include "server/ServerFixture.h"
 #include "server/storage/Database.h"
+#include "support/ServerProcess.h"
 
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/write.hpp>
@@ -79,10 +81,10 @@ private:
     tcp::socket _socket;
 };
 
-double ResidentMegabytes() {
+double ResidentMegabytes(std::string_view process = "self") {
     double size = 0;
     double residentPages = 0;
-    std::ifstream("/proc/self/statm") >> size >> residentPages;
+    std::ifstream(fmt::format("/proc/{}/statm", process)) >> size >> residentPages;
     return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
@@ -334,7 +336,66 @@ TEST_F(Connections, BodiesOfManyKeysHoldUpNoOtherPlayer) {
     logins.get();
     functions.get();
     EXPECT_LT(longest, 5s) << "A player waited behind the bodies of many keys";
-    EXPECT_EQ(Client.Function("UsePerformerShards", shards).Code, static_cast<int>(FunctionCode::InvalidInput));
+    EXPECT_THAT(Client.Post(PlayFabCloudScriptAPI::ExecuteFunction.Path, function).ErrorMessage.value_or(""),
+                HasSubstr(fmt::format("at most {} values", SentBounds.Values)));
+}
+
+/// A body of about 1 MiB whose list holds as many items as fit: `{"<list>":[<item>,...]}`, each item made from its
+/// number.
+std::string ManyItems(std::string_view members, std::string_view list, std::string_view item) {
+    std::string body = fmt::format(R"({{{}"{}":[)", members, list);
+    for (int i = 0; body.size() < 1024 * 1024 - 200; ++i)
+        body += fmt::format(fmt::runtime(item), i) + ",";
+    body.back() = ']';
+    return body + "}";
+}
+
+TEST_F(Connections, ACrowdOfBodiesOfManyValuesIsRefusedAndLeavesTheServerNoLarger) {
+    const std::pair<std::string_view, std::string> bodies[] = {
+        {Api::GetUserData.Path, ManyItems("", "Keys", R"("k{}")")},
+        {Api::LoginWithAndroidDeviceID.Path,
+         ManyItems(R"("TitleId":"BLDEV","AndroidDeviceId":"many","InfoRequestParameters":{"GetUserData":true,)",
+                   "UserDataKeys", R"("k{}")") +
+             "}"},
+        {PlayFabEventsAPI::WriteTelemetryEvents.Path, ManyItems("", "Events", R"({{"Name":"e{}"}})")},
+    };
+    // Apart, so that its memory is its own.
+    const ServerProcess server(Folder.Path() / "apart.db");
+    WireClient client{server.Url};
+    client.Login("crowd");
+    const double before = ResidentMegabytes(std::to_string(server.Id()));
+    std::atomic<bool> done = false;
+    auto peak = std::async(std::launch::async, [&] {
+        double most = 0;
+        for (; !done; std::this_thread::sleep_for(2ms))
+            most = std::max(most, ResidentMegabytes(std::to_string(server.Id())));
+        return most;
+    });
+    std::vector<std::future<std::vector<BackendReply>>> senders;
+    for (int sender = 0; sender < 24; ++sender)
+        senders.push_back(std::async(std::launch::async, [&, sender] {
+            std::vector<BackendReply> replies;
+            for (int i = 0; i < 4; ++i) {
+                const auto& [path, body] = bodies[(sender + i) % std::size(bodies)];
+                replies.push_back(client.Post(path, body));
+            }
+            return replies;
+        }));
+    for (auto& sender : senders) {
+        for (const BackendReply& reply : sender.get()) {
+            EXPECT_EQ(reply.Code, 400);
+            EXPECT_THAT(reply.ErrorMessage.value_or(""),
+                        HasSubstr(fmt::format("at most {} values", SentBounds.Values)));
+        }
+    }
+    done = true;
+    [[maybe_unused]] const double most = peak.get();
+#ifndef __SANITIZE_ADDRESS__
+    // Parsed whole, each would cost some twenty times its size, and the heap would keep much of that. (The sanitizer
+    // holds freed memory back for a while, so there it tells nothing.)
+    EXPECT_LT(most - before, 150);
+    EXPECT_LT(ResidentMegabytes(std::to_string(server.Id())) - before, 40);
+#endif
 }
 
 TEST_F(Connections, ALargeFileReachesASlowReaderThatKeepsReading) {

@@ -1,3 +1,4 @@
+#include "server/Refusal.h"
 #include "server/ServerFixture.h"
 #include "server/storage/Storage.h"
 
@@ -120,8 +121,8 @@ TEST_F(Wire, SecretsNeverReachTheDisk) {
 }
 
 TEST_F(Wire, TelemetryKeepsOnlyTheNewestEvents) {
-    const WriteEventsRequest batch{std::vector<EventContents>(Storage::EventsKept / 4, {"tap", "", "{}"})};
-    for (int i = 0; i < 5; ++i)
+    const WriteEventsRequest batch{std::vector<EventContents>(SentBounds.Items, {"tap", "", "{}"})};
+    for (std::size_t sent = 0; sent <= Storage::EventsKept; sent += batch.Events.size())
         Client.Call(PlayFabEventsAPI::WriteTelemetryEvents, batch);
     Client.Call(PlayFabEventsAPI::WriteTelemetryEvents, {{{"last", "", "{}"}}});
 

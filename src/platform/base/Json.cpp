@@ -16,10 +16,11 @@ constexpr int MaxDepth = 64;
 constexpr std::size_t IndexedKeys = 32;
 
 /// Builds a document as the parser reads it, in time that grows with the text alone: the library's own builder searches
-/// all the keys before each new one. A key that comes again keeps its place and takes the later value.
+/// all the keys before each new one. A key that comes again keeps its place and takes the later value. Stops at the
+/// value past its bound, so that a document costs no more than that many.
 class Builder {
 public:
-    explicit Builder(Json& root) : _root(root) {}
+    Builder(Json& root, std::size_t maxValues) : _root(root), _valuesLeft(maxValues) {}
 
     bool null() { return Place(nullptr); }
     bool boolean(bool value) { return Place(value); }
@@ -62,6 +63,7 @@ public:
     }
 
     const std::string& Failure() const { return _failure; }
+    bool IsTooLarge() const { return _isTooLarge; }
 
 private:
     struct Container {
@@ -78,13 +80,27 @@ private:
         return &(*_member = std::move(value));
     }
 
+    bool Count() {
+        if (_valuesLeft-- == 0) {
+            _failure = fmt::format("JSON may hold at most {} values", _values);
+            _isTooLarge = true;
+            return false;
+        }
+        ++_values;
+        return true;
+    }
+
     bool Place(Json value) {
+        if (!Count())
+            return false;
         Add(std::move(value));
         return true;
     }
 
     // Copying, printing and freeing a document recurse, so depth is refused before it is built.
     bool Open(Json value) {
+        if (!Count())
+            return false;
         if (_open.size() == MaxDepth) {
             _failure = fmt::format("JSON is nested deeper than {} levels", MaxDepth);
             return false;
@@ -101,14 +117,20 @@ private:
     Json& _root;
     std::vector<Container> _open;
     Json* _member = nullptr;
+    std::size_t _valuesLeft;
+    std::size_t _values = 0;
     std::string _failure;
+    bool _isTooLarge = false;
 };
 
-Json Parse(std::string_view text) {
+Json Parse(std::string_view text, std::size_t maxValues = std::numeric_limits<std::size_t>::max()) {
     Json document;
-    Builder builder(document);
-    if (!Json::sax_parse(text, &builder))
+    Builder builder(document, maxValues);
+    if (!Json::sax_parse(text, &builder)) {
+        if (builder.IsTooLarge())
+            throw JsonTooLarge(builder.Failure());
         Throw(ExceptionType::Format, "{}", builder.Failure());
+    }
     return document;
 }
 
@@ -165,13 +187,14 @@ std::string JsonReader::Raw() const {
 void JsonReader::ExpectObject() const {
     if (!_node->is_object())
         Fail("an object");
+    ExpectItems(_node->size());
 }
 
 std::optional<JsonReader> JsonReader::Member(std::string_view name) const {
     ExpectObject();
     for (const auto& [key, member] : _node->get_ref<const Json::object_t&>()) {
         if (key == name && !member.is_null())
-            return JsonReader(member, key);
+            return Child(member, key);
     }
     return std::nullopt;
 }
@@ -179,17 +202,26 @@ std::optional<JsonReader> JsonReader::Member(std::string_view name) const {
 void JsonReader::ForEachMember(const std::function<void(std::string_view, JsonReader)>& visit) const {
     ExpectObject();
     for (const auto& [key, member] : _node->get_ref<const Json::object_t&>())
-        visit(key, JsonReader(member, key));
+        visit(key, Child(member, key));
 }
 
 std::size_t JsonReader::ElementCount() const {
     if (!_node->is_array())
         Fail("a list");
+    ExpectItems(_node->size());
     return _node->size();
 }
 
 JsonReader JsonReader::Element(std::size_t index) const {
-    return JsonReader(_node->at(index), _name);
+    return Child(_node->at(index), _name);
+}
+
+void JsonReader::ExpectItems(std::size_t count) const {
+    if (count <= _items)
+        return;
+    if (_name.empty())
+        throw JsonTooLarge(fmt::format("The JSON document may hold at most {} items", _items));
+    throw JsonTooLarge(fmt::format("JSON member \"{}\" may hold at most {} items", _name, _items));
 }
 
 void JsonReader::Fail(std::string_view expected) const {
@@ -242,9 +274,9 @@ JsonWriter JsonWriter::Element() {
     return JsonWriter(_node->emplace_back());
 }
 
-void detail::ParseJson(std::string_view text, const std::function<void(JsonReader)>& read) {
-    const Json document = Parse(text);
-    read(JsonReader(document));
+void detail::ParseJson(std::string_view text, JsonBounds bounds, const std::function<void(JsonReader)>& read) {
+    const Json document = Parse(text, bounds.Values);
+    read(JsonReader(document, {}, bounds.Items));
 }
 
 std::string detail::PrintJson(JsonFormatting formatting, const std::function<void(JsonWriter)>& write) {

@@ -38,10 +38,26 @@ struct RawJson {
 
 enum class JsonFormatting { Compact, Indented };
 
+/// What a document from outside may hold, so that reading it costs what its bounds allow and no more.
+struct JsonBounds {
+    /// Values in the whole document, counted as the text is parsed: a larger one is never built.
+    std::size_t Values = std::numeric_limits<std::size_t>::max();
+    /// Items of any one list, or members of any one object.
+    std::size_t Items = std::numeric_limits<std::size_t>::max();
+};
+
+/// A document beyond its bounds. The message names the bound and the member that passed it, and quotes nothing else.
+class JsonTooLarge : public Exception {
+public:
+    explicit JsonTooLarge(const std::string& message) : Exception(ExceptionType::Format, message) {}
+};
+
 /// A value inside a parsed document.
 class JsonReader {
 public:
-    explicit JsonReader(const nlohmann::ordered_json& node, std::string_view name = {}) : _node(&node), _name(name) {}
+    explicit JsonReader(const nlohmann::ordered_json& node, std::string_view name = {},
+                        std::size_t items = std::numeric_limits<std::size_t>::max())
+        : _node(&node), _name(name), _items(items) {}
 
     bool IsNull() const;
     bool IsText() const;
@@ -60,8 +76,15 @@ public:
     [[noreturn]] void Fail(std::string_view expected) const;
 
 private:
+    JsonReader Child(const nlohmann::ordered_json& node, std::string_view name) const {
+        return JsonReader(node, name, _items);
+    }
+    /// Throws JsonTooLarge past the bound on items.
+    void ExpectItems(std::size_t count) const;
+
     const nlohmann::ordered_json* _node;
     std::string_view _name;
+    std::size_t _items;
 };
 
 /// A place inside a document that is being written.
@@ -129,7 +152,7 @@ private:
 
 namespace detail {
 
-void ParseJson(std::string_view text, const std::function<void(JsonReader)>& read);
+void ParseJson(std::string_view text, JsonBounds bounds, const std::function<void(JsonReader)>& read);
 std::string PrintJson(JsonFormatting formatting, const std::function<void(JsonWriter)>& write);
 
 template <class T>
@@ -268,13 +291,18 @@ void WriteJson(JsonWriter json, const T& value) {
     }
 }
 
-/// Throws Format for text that is malformed, nested deeper than 64 levels, or holds what T cannot.
-/// "null" gives a default T: read an optional to tell the two apart.
+/// Throws Format for text that is malformed, nested deeper than 64 levels, or holds what T cannot, and JsonTooLarge
+/// for one beyond its bounds. "null" gives a default T: read an optional to tell the two apart.
+template <class T>
+T FromJson(std::string_view text, JsonBounds bounds) {
+    T value{};
+    detail::ParseJson(text, bounds, [&](JsonReader json) { ReadJson(json, value); });
+    return value;
+}
+
 template <class T>
 T FromJson(std::string_view text) {
-    T value{};
-    detail::ParseJson(text, [&](JsonReader json) { ReadJson(json, value); });
-    return value;
+    return FromJson<T>(text, JsonBounds{});
 }
 
 /// Nothing where `FromJson` would throw, and for "null".

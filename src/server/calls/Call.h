@@ -34,6 +34,8 @@ public:
         bool NeedsTicket = true;
         /// From the body to what answers it. Throws CallRefusal.
         std::function<Prepared(std::string_view)> Read;
+        /// The request with each member at its default, as JSON: every list and object that the call reads, empty.
+        std::string Blank;
 
         /// As `Read`, with what it throws thrown when the call is answered, after the ticket has been checked.
         Prepared Prepare(std::string_view body) const {
@@ -57,10 +59,13 @@ public:
     template <class Request, class Result>
     void AddPrepared(BackendCall<Request, Result> declared,
                      std::type_identity_t<std::function<std::function<Result(Call&)>(Request)>> prepare) {
-        _routes[declared.Path] = {
-            !std::derived_from<Request, LoginRequest>, [prepare](std::string_view body) -> Prepared {
-                return [answer = prepare(Parse<Request>(body))](Call& call) { return ToJson(answer(call)); };
-            }};
+        _routes[declared.Path] = {!std::derived_from<Request, LoginRequest>,
+                                  [prepare](std::string_view body) -> Prepared {
+                                      return [answer = prepare(Parse<Request>(body))](Call& call) {
+                                          return ToJson(answer(call));
+                                      };
+                                  },
+                                  ToJson(Request{})};
     }
 
     const Route* Find(std::string_view path) const {
@@ -68,11 +73,12 @@ public:
         return route == _routes.end() ? nullptr : &route->second;
     }
 
+    const std::map<std::string_view, Route>& All() const { return _routes; }
+
 private:
     template <class Request>
     static Request Parse(std::string_view body) {
-        // The parser's own message may quote the body, and with it a token.
-        auto request = TryFromJson<Request>(body);
+        auto request = ReadSent<Request>(body);
         Require(request.has_value(), PlayFabErrorCode::InvalidParams,
                 "The body is not a JSON object with the members and types of this call");
         return std::move(*request);
@@ -80,6 +86,9 @@ private:
 
     std::map<std::string_view, Route> _routes;
 };
+
+/// Every call that the server answers.
+Routes AllRoutes();
 
 void AddAccountCalls(Routes& routes);
 void AddDataCalls(Routes& routes);

@@ -19,7 +19,7 @@ Ready InvalidInput() {
 template <class Input, class Output>
 Function Typed(Output (*function)(Call&, const Input&)) {
     return [function](std::string_view text) -> Ready {
-        auto input = TryFromJson<Input>(text.empty() ? "{}" : text);
+        auto input = ReadSent<Input>(text.empty() ? "{}" : text);
         if (!input)
             return InvalidInput();
         return [function, input = std::move(*input)](Call& call) { return ToJson(function(call, input)); };
@@ -68,7 +68,7 @@ ServerResult Run(Call& call, const Ready& function) {
 
 std::function<ExecuteFunctionResult(Call&)> ExecuteFunction(const ExecuteFunctionRequest& request) {
     const Function& function = FindFunction(request.FunctionName);
-    const auto parameters = TryFromJson<ServerParams>(request.FunctionParameter);
+    const auto parameters = ReadSent<ServerParams>(request.FunctionParameter);
     Ready ready = parameters ? function(parameters->Data.Text) : InvalidInput();
     return [name = request.FunctionName, ready = std::move(ready)](Call& call) -> ExecuteFunctionResult {
         const auto began = std::chrono::steady_clock::now();

@@ -53,7 +53,7 @@ GrantResult Purchase(Call& call, const PurchaseItemRequest& request) {
 GrantResult RedeemReceipt(Call& call, const GrantStoreReceiptRequest& request) {
     const CatalogItem& product = FindDeal(call, request.ItemId);
     Require(product.ItemClass == ItemClass::Store, ItemNotFound, "The store does not sell this item");
-    const auto receipt = TryFromJson<sdk::StoreReceipt>(request.Receipt);
+    const auto receipt = ReadSent<sdk::StoreReceipt>(request.Receipt);
     Require(receipt && !receipt->TransactionId.empty() && receipt->ProductId == product.ItemId, InvalidParams,
             "That is not a receipt for this product");
 

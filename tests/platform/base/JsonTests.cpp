@@ -46,6 +46,23 @@ TEST(Json, RefusesWhatTheRecordCannotHold) {
         EXPECT_THROW(FromJson<Ticket>(json), Exception) << json.substr(0, 40);
 }
 
+TEST(Json, ADocumentBeyondItsBoundsIsRefusedByTheBoundAndTheMemberThatPassedIt) {
+    const JsonBounds bounds{.Values = 12, .Items = 3};
+    const struct {
+        std::string Json;
+        std::string Message;
+    } cases[] = {
+        {R"({"r":{"1":[1,2,3,4]}})", R"(JSON member "1" may hold at most 3 items)"},
+        {R"({"r":{"1":[],"2":[],"3":[],"4":[]}})", R"(JSON member "r" may hold at most 3 items)"},
+        {R"({"p":1,"w":5,"n":"a","x":1})", "The JSON document may hold at most 3 items"},
+        // Counted as they are parsed, whether the record reads them or not.
+        {R"({"x":[[1,2],[3,4],[5,6]],"y":[1,2,3]})", "JSON may hold at most 12 values"},
+    };
+    for (const auto& [json, message] : cases)
+        EXPECT_THAT([&] { FromJson<Ticket>(json, bounds); }, testing::ThrowsMessage<JsonTooLarge>(message)) << json;
+    EXPECT_EQ(FromJson<Ticket>(R"({"r":{"1":[1,2,3]},"f":{"0":true}})", bounds).Rows.at(1).size(), 3);
+}
+
 TEST(Json, ManyKeysKeepTheirOrderAndARepeatedKeyItsPlaceWithTheLastValue) {
     std::string json = "{";
     std::string expected = "{";
