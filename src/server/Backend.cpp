@@ -3,8 +3,6 @@
 #include "platform/base/Clock.h"
 #include "platform/base/Log.h"
 
-#include <malloc.h>
-
 namespace backline::server {
 
 namespace {
@@ -12,26 +10,6 @@ namespace {
 constexpr Logger Log{"Server"};
 /// A body from which reading leaves enough free memory to be worth giving back.
 constexpr std::size_t LargeBody = 64 * 1024;
-
-/// While a large body is read. The last to end gives back to the system what the heap holds free: each worker's thread
-/// allocates from an arena of its own, which would keep for good as much as its largest body had cost.
-class LargeRead {
-public:
-    LargeRead(std::atomic<int>& reading, std::size_t size) : _reading(size >= LargeBody ? &reading : nullptr) {
-        if (_reading)
-            ++*_reading;
-    }
-    LargeRead(const LargeRead&) = delete;
-    LargeRead& operator=(const LargeRead&) = delete;
-
-    ~LargeRead() {
-        if (_reading && --*_reading == 0)
-            malloc_trim(0);
-    }
-
-private:
-    std::atomic<int>* _reading;
-};
 
 std::pair<int, const char*> HttpStatusOf(PlayFabErrorCode code) {
     switch (code) {
@@ -85,10 +63,10 @@ BackendReply Backend::Answer(PostedCall posted) {
     const Routes::Route* route = _routes.Find(posted.Path);
     WaitingCall waiting{std::move(posted), route};
     // Read here and not in line, where a large body would hold up every call behind it.
-    if (waiting.Route) {
-        const LargeRead reading(_largeReads, waiting.Posted.Body.size());
+    if (waiting.Route)
         waiting.Prepared = waiting.Route->Prepare(waiting.Posted.Body);
-    }
+    if (waiting.Posted.Body.size() >= LargeBody)
+        _trimmer.Read();
     waiting.Posted.Body = {};
     auto reply = waiting.Reply.get_future();
     std::unique_lock lock(_waitingMutex);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/sdk/backend/BackendReply.h"
+#include "server/HeapTrimmer.h"
 #include "server/calls/Call.h"
 
 #include <condition_variable>
@@ -55,8 +56,7 @@ private:
     /// Seeded by the thread that starts the server, so that a stepped run draws the same prizes every time.
     Random _random{Random::Shared()()};
 
-    /// Bodies of which many bytes are being read.
-    std::atomic<int> _largeReads = 0;
+    HeapTrimmer _trimmer;
     std::mutex _waitingMutex;
     std::condition_variable_any _arrived;
     std::vector<WaitingCall> _waiting;

@@ -1,6 +1,7 @@
 #include "server/Refusal.h"
 #include "server/ServerFixture.h"
 #include "server/storage/Database.h"
+#include "support/LongLists.h"
 #include "support/ServerProcess.h"
 
 #include <boost/asio/ip/tcp.hpp>
@@ -340,25 +341,8 @@ TEST_F(Connections, BodiesOfManyKeysHoldUpNoOtherPlayer) {
                 HasSubstr(fmt::format("at most {} values", SentBounds.Values)));
 }
 
-/// A body of about 1 MiB whose list holds as many items as fit: `{"<list>":[<item>,...]}`, each item made from its
-/// number.
-std::string ManyItems(std::string_view members, std::string_view list, std::string_view item) {
-    std::string body = fmt::format(R"({{{}"{}":[)", members, list);
-    for (int i = 0; body.size() < 1024 * 1024 - 200; ++i)
-        body += fmt::format(fmt::runtime(item), i) + ",";
-    body.back() = ']';
-    return body + "}";
-}
-
 TEST_F(Connections, ACrowdOfBodiesOfManyValuesIsRefusedAndLeavesTheServerNoLarger) {
-    const std::pair<std::string_view, std::string> bodies[] = {
-        {Api::GetUserData.Path, ManyItems("", "Keys", R"("k{}")")},
-        {Api::LoginWithAndroidDeviceID.Path,
-         ManyItems(R"("TitleId":"BLDEV","AndroidDeviceId":"many","InfoRequestParameters":{"GetUserData":true,)",
-                   "UserDataKeys", R"("k{}")") +
-             "}"},
-        {PlayFabEventsAPI::WriteTelemetryEvents.Path, ManyItems("", "Events", R"({{"Name":"e{}"}})")},
-    };
+    const std::vector<PostedBody> bodies = LongLists();
     // Apart, so that its memory is its own.
     const ServerProcess server(Folder.Path() / "apart.db");
     WireClient client{server.Url};
@@ -376,7 +360,7 @@ TEST_F(Connections, ACrowdOfBodiesOfManyValuesIsRefusedAndLeavesTheServerNoLarge
         senders.push_back(std::async(std::launch::async, [&, sender] {
             std::vector<BackendReply> replies;
             for (int i = 0; i < 4; ++i) {
-                const auto& [path, body] = bodies[(sender + i) % std::size(bodies)];
+                const auto& [path, body] = bodies[(sender + i) % bodies.size()];
                 replies.push_back(client.Post(path, body));
             }
             return replies;
@@ -394,7 +378,12 @@ TEST_F(Connections, ACrowdOfBodiesOfManyValuesIsRefusedAndLeavesTheServerNoLarge
     // Parsed whole, each would cost some twenty times its size, and the heap would keep much of that. (The sanitizer
     // holds freed memory back for a while, so there it tells nothing.)
     EXPECT_LT(most - before, 150);
-    EXPECT_LT(ResidentMegabytes(std::to_string(server.Id())) - before, 40);
+    // Given back a moment after the last of them.
+    double settled = most;
+    for (const auto end = std::chrono::steady_clock::now() + 10s;
+         settled - before >= 40 && std::chrono::steady_clock::now() < end; std::this_thread::sleep_for(50ms))
+        settled = ResidentMegabytes(std::to_string(server.Id()));
+    EXPECT_LT(settled - before, 40);
 #endif
 }
 
