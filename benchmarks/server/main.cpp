@@ -3,6 +3,9 @@
 // - 32 players call it as fast as it answers; the 99th percentile of their waits is under 100 ms.
 // - The same beside two clients that post bodies of 1 MiB and 95,000 keys again and again; the same target, and no
 //   call fails.
+// - The same beside 8 clients for each of three long lists, who post bodies of 1 MiB again and again: the keys of
+//   GetUserData, a login's keys and telemetry events; the same target, and no call fails.
+// - 32 clients post such bodies for 10 s: the server stays under 250 MB meanwhile, and is under 120 MB 10 s later.
 // - The same beside 1,000 connections that send nothing and 500 that send a byte every 2 s, each opened again as soon
 //   as the server drops it; the same target, and no call fails.
 // - 10,000 connections open at once and send nothing: the server grows by less than 100 MB, and answers /health within
@@ -12,6 +15,7 @@
 #include "model/functions/FunctionRecords.h"
 #include "platform/base/Crypto.h"
 #include "platform/base/Files.h"
+#include "support/LongLists.h"
 #include "support/ServerProcess.h"
 #include "support/WireClient.h"
 
@@ -32,12 +36,18 @@ using Stopwatch = std::chrono::steady_clock;
 constexpr int Players = 32;
 constexpr int ConcertsEach = 36;
 constexpr double LimitMilliseconds = 100;
-constexpr int Senders = 2;
+constexpr int KeySenders = 2;
 constexpr int KeysEach = 95'000;
+constexpr int ListSenders = 8;
+constexpr int Crowd = 32;
+constexpr auto CrowdTime = 10s;
+constexpr auto Settling = 10s;
+constexpr double PeakLimitMegabytes = 250;
+constexpr double SettledLimitMegabytes = 120;
 constexpr int Idle = 1000;
 constexpr int Slow = 500;
 constexpr auto SlowInterval = 2s;
-constexpr int Crowd = 10'000;
+constexpr int Connections = 10'000;
 constexpr double HealthLimitMilliseconds = 50;
 constexpr double GrowthLimitMegabytes = 100;
 
@@ -118,38 +128,62 @@ bool PlayAll(const ServerProcess& server, std::string_view beside) {
     return failures == 0 && p99 < LimitMilliseconds;
 }
 
-/// Clients that post a body of many keys to the login, again and again.
-class ManyKeys {
+/// A login's body of many keys.
+PostedBody ManyKeys() {
+    std::string body = R"({"TitleId":"BLDEV","AndroidDeviceId":"many-keys")";
+    for (int key = 0; key < KeysEach; ++key)
+        body += fmt::format(R"(,"k{}":0)", key);
+    return {PlayFabClientAPI::LoginWithAndroidDeviceID.Path, body + "}"};
+}
+
+/// Clients that have logged in and post their bodies again and again, each body by as many of them.
+class Senders {
 public:
-    explicit ManyKeys(const std::string& url) {
-        std::string body = R"({"TitleId":"BLDEV","AndroidDeviceId":"many-keys")";
-        for (int key = 0; key < KeysEach; ++key)
-            body += fmt::format(R"(,"k{}":0)", key);
-        _body = body + "}";
-        for (int i = 0; i < Senders; ++i)
-            _senders.emplace_back([this, url](std::stop_token stop) {
-                const WireClient sender{url};
+    Senders(const std::string& url, std::vector<PostedBody> bodies, int count)
+        : _bodies(std::move(bodies)), _count(count) {
+        for (int i = 0; i < count; ++i)
+            _senders.emplace_back([this, url, &body = _bodies[i % _bodies.size()]](std::stop_token stop) {
+                WireClient sender{url};
+                sender.Login(RandomHex(8));
                 while (!stop.stop_requested())
-                    ++(sender.Post(PlayFabClientAPI::LoginWithAndroidDeviceID.Path, _body).Code == 0 ? _unanswered
-                                                                                                     : _answered);
+                    ++(sender.Post(body.Path, body.Json).Code == 0 ? _unanswered : _answered);
             });
     }
 
-    ~ManyKeys() {
+    ~Senders() {
         for (auto& sender : _senders)
             sender.request_stop();
         _senders.clear();
-        fmt::print(R"({{"many_keys_bodies":{},"body_bytes":{},"answered":{},"unanswered":{}}})"
+        fmt::print(R"({{"senders":{},"bodies":{},"body_bytes":{},"answered":{},"unanswered":{}}})"
                    "\n",
-                   _answered + _unanswered, _body.size(), _answered.load(), _unanswered.load());
+                   _count, _answered + _unanswered, _bodies.front().Json.size(), _answered.load(), _unanswered.load());
     }
 
 private:
-    std::string _body;
+    std::vector<PostedBody> _bodies;
+    int _count;
     std::atomic<int> _answered = 0;
     std::atomic<int> _unanswered = 0;
     std::vector<std::jthread> _senders;
 };
+
+/// The crowd posts long lists for a while; prints the server's memory meanwhile and after, and says whether it met the
+/// targets.
+bool PostCrowd(const ServerProcess& server) {
+    const double before = ResidentMegabytes(server.Id());
+    double peak = before;
+    {
+        Senders crowd(server.Url, LongLists(), Crowd);
+        for (const auto end = Stopwatch::now() + CrowdTime; Stopwatch::now() < end; std::this_thread::sleep_for(10ms))
+            peak = std::max(peak, ResidentMegabytes(server.Id()));
+    }
+    std::this_thread::sleep_for(Settling);
+    const double settled = ResidentMegabytes(server.Id());
+    fmt::print(R"({{"posting":{},"server_mb_before":{:.0f},"server_mb_peak":{:.0f},"server_mb_10s_after":{:.0f}}})"
+               "\n",
+               Crowd, before, peak, settled);
+    return peak < PeakLimitMegabytes && settled < SettledLimitMegabytes;
+}
 
 /// Connections that send nothing, and connections that send a head a byte at a time; each is opened again as soon as
 /// the server drops it.
@@ -226,7 +260,7 @@ bool OpenCrowd(const ServerProcess& server) {
 
     const auto start = Stopwatch::now();
     std::vector<pollfd> crowd;
-    for (int i = 0; i < Crowd; ++i)
+    for (int i = 0; i < Connections; ++i)
         crowd.push_back({.fd = Connect(server.Port()), .events = POLLIN});
     const double openingSeconds = MillisecondsSince(start) / 1000;
     opened = true;
@@ -243,8 +277,8 @@ bool OpenCrowd(const ServerProcess& server) {
     fmt::print(R"({{"crowd":{},"held":{},"refused":{},"not_connected":{},"opening_s":{:.2f},"health_calls":{},)"
                R"("health_ms_p50":{:.1f},"health_ms_max":{:.1f},"server_mb_before":{:.0f},"server_mb_growth":{:.1f}}})"
                "\n",
-               Crowd, Crowd - refused - failed, refused, failed, openingSeconds, waits.size(), Percentile(waits, 50),
-               healthMax, before, after - before);
+               Connections, Connections - refused - failed, refused, failed, openingSeconds, waits.size(),
+               Percentile(waits, 50), healthMax, before, after - before);
     return failed == 0 && healthMax < HealthLimitMilliseconds && after - before < GrowthLimitMegabytes;
 }
 
@@ -262,9 +296,14 @@ int main() {
 
     bool isMet = PlayAll(server, "");
     {
-        const ManyKeys senders(server.Url);
-        isMet = PlayAll(server, fmt::format("{} that post bodies of {} keys", Senders, KeysEach)) && isMet;
+        const Senders senders(server.Url, {ManyKeys()}, KeySenders);
+        isMet = PlayAll(server, fmt::format("{} that post bodies of {} keys", KeySenders, KeysEach)) && isMet;
     }
+    {
+        const Senders senders(server.Url, LongLists(), 3 * ListSenders);
+        isMet = PlayAll(server, fmt::format("{} for each of three long lists", ListSenders)) && isMet;
+    }
+    isMet = PostCrowd(server) && isMet;
     {
         const Trickle trickle(server.Port(), Idle, Slow);
         // The players begin shortly before the server drops the whole trickle for being too slow, which then opens
