@@ -10,6 +10,16 @@ namespace {
 constexpr Logger Log{"Server"};
 /// A body from which reading leaves enough free memory to be worth giving back.
 constexpr std::size_t LargeBody = 64 * 1024;
+/// What the bodies that are being read, and their calls until answered, may cost together.
+constexpr std::size_t ReadingBudgetBytes = 64 * 1024 * 1024;
+
+/// The most that reading a body can cost: its text held by the parsed document and again by the request, slack
+/// included, and each of its values.
+std::size_t ReadingCost(std::size_t size) {
+    constexpr std::size_t TextCopies = 3;
+    constexpr std::size_t PerValue = 128;
+    return std::min(size * PerValue / 4, TextCopies * size + SentBounds.Values * PerValue);
+}
 
 std::pair<int, const char*> HttpStatusOf(PlayFabErrorCode code) {
     switch (code) {
@@ -23,6 +33,8 @@ std::pair<int, const char*> HttpStatusOf(PlayFabErrorCode code) {
         return {413, "PayloadTooLarge"};
     case PlayFabErrorCode::UnknownError:
         return {500, "InternalServerError"};
+    case PlayFabErrorCode::ServiceUnavailable:
+        return {503, "ServiceUnavailable"};
     case PlayFabErrorCode::DiskFull:
         return {507, "InsufficientStorage"};
     default:
@@ -55,11 +67,15 @@ BackendReply ErrorReply(PlayFabErrorCode code, const std::string& message) {
 }
 
 Backend::Backend(GameData data, const std::filesystem::path& databaseFile)
-    : _data(std::move(data)), _storage(databaseFile) {
+    : _data(std::move(data)), _storage(databaseFile), _reading(ReadingBudgetBytes) {
     _thread = std::jthread(std::bind_front(&Backend::Serve, this));
 }
 
 BackendReply Backend::Answer(PostedCall posted) {
+    Charge reading(_reading);
+    if (!reading.HoldBody(ReadingCost(posted.Body.size())))
+        return ErrorReply(PlayFabErrorCode::ServiceUnavailable,
+                          "The server is reading as many bodies as it can; try again in a moment");
     const Routes::Route* route = _routes.Find(posted.Path);
     WaitingCall waiting{std::move(posted), route};
     // Read here and not in line, where a large body would hold up every call behind it.

@@ -3,6 +3,7 @@
 #include "platform/sdk/backend/BackendReply.h"
 #include "server/HeapTrimmer.h"
 #include "server/calls/Call.h"
+#include "server/http/Budget.h"
 
 #include <condition_variable>
 #include <future>
@@ -56,6 +57,8 @@ private:
     /// Seeded by the thread that starts the server, so that a stepped run draws the same prizes every time.
     Random _random{Random::Shared()()};
 
+    /// Pays for what the bodies cost once read, which is many times their size.
+    Budget _reading;
     HeapTrimmer _trimmer;
     std::mutex _waitingMutex;
     std::condition_variable_any _arrived;

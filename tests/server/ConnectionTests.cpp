@@ -16,6 +16,7 @@ namespace {
 namespace asio = boost::asio;
 using tcp = asio::ip::tcp;
 using namespace std::chrono_literals;
+using testing::AnyOf;
 using testing::HasSubstr;
 using testing::Not;
 using testing::StartsWith;
@@ -341,8 +342,12 @@ TEST_F(Connections, BodiesOfManyKeysHoldUpNoOtherPlayer) {
                 HasSubstr(fmt::format("at most {} values", SentBounds.Values)));
 }
 
-TEST_F(Connections, ACrowdOfBodiesOfManyValuesIsRefusedAndLeavesTheServerNoLarger) {
-    const std::vector<PostedBody> bodies = LongLists();
+TEST_F(Connections, ACrowdOfLargeBodiesWaitsOrIsRefusedAndLeavesTheServerNoLarger) {
+    std::vector<PostedBody> bodies = LongLists();
+    // As many long texts as the bound on values lets by: the most that a body's text costs once parsed.
+    const SellSongInput texts{std::vector<std::string>(SentBounds.Values - 16, std::string(56, 'x'))};
+    bodies.push_back({PlayFabCloudScriptAPI::ExecuteFunction.Path,
+                      ToJson(ExecuteFunctionRequest{"SellSong", fmt::format(R"({{"d":{}}})", ToJson(texts))})});
     // Apart, so that its memory is its own.
     const ServerProcess server(Folder.Path() / "apart.db");
     WireClient client{server.Url};
@@ -356,7 +361,7 @@ TEST_F(Connections, ACrowdOfBodiesOfManyValuesIsRefusedAndLeavesTheServerNoLarge
         return most;
     });
     std::vector<std::future<std::vector<BackendReply>>> senders;
-    for (int sender = 0; sender < 24; ++sender)
+    for (int sender = 0; sender < 32; ++sender)
         senders.push_back(std::async(std::launch::async, [&, sender] {
             std::vector<BackendReply> replies;
             for (int i = 0; i < 4; ++i) {
@@ -367,17 +372,18 @@ TEST_F(Connections, ACrowdOfBodiesOfManyValuesIsRefusedAndLeavesTheServerNoLarge
         }));
     for (auto& sender : senders) {
         for (const BackendReply& reply : sender.get()) {
-            EXPECT_EQ(reply.Code, 400);
-            EXPECT_THAT(reply.ErrorMessage.value_or(""),
-                        HasSubstr(fmt::format("at most {} values", SentBounds.Values)));
+            EXPECT_THAT(reply.Code, AnyOf(400, 503));
+            if (reply.Code == 400) {
+                EXPECT_THAT(reply.ErrorMessage.value_or(""), HasSubstr("may hold at most"));
+            }
         }
     }
     done = true;
     [[maybe_unused]] const double most = peak.get();
 #ifndef __SANITIZE_ADDRESS__
-    // Parsed whole, each would cost some twenty times its size, and the heap would keep much of that. (The sanitizer
-    // holds freed memory back for a while, so there it tells nothing.)
-    EXPECT_LT(most - before, 150);
+    // Parsed whole, each would cost some twenty times its size, and the heap would keep much of that for every worker.
+    // (The sanitizer holds freed memory back for a while, so there it tells nothing.)
+    EXPECT_LT(most - before, 100);
     // Given back a moment after the last of them.
     double settled = most;
     for (const auto end = std::chrono::steady_clock::now() + 10s;
