@@ -34,7 +34,7 @@ inline void Require(bool condition, FunctionCode code) {
 
 /// What a call's body, and a function's input, may hold: far beyond what the game sends, and small enough that reading
 /// one costs the server a few megabytes at most, and that what the call does with its lists in line takes a moment.
-inline constexpr JsonBounds SentBounds{.Values = 16 * 1024, .Items = 1024};
+inline constexpr JsonBounds SentBounds{.Values = 8 * 1024, .Items = 1024};
 
 /// What a client sent, read within SentBounds: nothing when it is not a T, and a refusal that names the bound when it
 /// is beyond them. The parser's other messages may quote the text, and with it a token, so they are not passed on.

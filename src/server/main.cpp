@@ -20,16 +20,10 @@ void ReadAddress(std::string_view address, server::ServerOptions& options) {
     options.Port = read->Port;
 }
 
-/// Few arenas, so that what one worker's thread frees serves the next and the server holds no more than its budgets
-/// allow at once, rather than as much again for every thread; and large buffers straight from the system, which takes
-/// them back as soon as they are freed.
-void ShapeHeap() {
-    mallopt(M_ARENA_MAX, 4);
-    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
-}
-
 void ServeUntilStopped(const server::ServerOptions& options) {
-    ShapeHeap();
+    // Few arenas, so that what one worker's thread frees serves the next, and the server holds about what its budgets
+    // allow at once rather than as much again for every thread.
+    mallopt(M_ARENA_MAX, 4);
     // Blocked before any thread starts, so that only this one receives them.
     sigset_t stopSignals;
     sigemptyset(&stopSignals);
