@@ -13,12 +13,12 @@ constexpr std::size_t LargeBody = 64 * 1024;
 /// What the bodies that are being read, and their calls until answered, may cost together.
 constexpr std::size_t ReadingBudgetBytes = 64 * 1024 * 1024;
 
-/// The most that reading a body can cost: its text held by the parsed document and again by the request, slack
-/// included, and each of its values.
+/// The most that reading a body can cost: its text, held by the parsed document and again by the request with slack,
+/// and each of its values, of which there are no more than the bound allows nor than one for every two bytes.
 std::size_t ReadingCost(std::size_t size) {
     constexpr std::size_t TextCopies = 3;
     constexpr std::size_t PerValue = 128;
-    return std::min(size * PerValue / 4, TextCopies * size + SentBounds.Values * PerValue);
+    return TextCopies * size + std::min<std::size_t>(size / 2 + 1, SentBounds.Values) * PerValue;
 }
 
 std::pair<int, const char*> HttpStatusOf(PlayFabErrorCode code) {

@@ -8,9 +8,9 @@
 
 namespace backline::server {
 
-/// Gives back to the system what the heap holds free, once large bodies have stopped arriving for a moment. Each
-/// thread that reads them allocates from an arena of its own, which would keep for good as much as its largest body
-/// had cost; trimming while they still arrive would hold up every other thread's allocations instead.
+/// Gives back to the system what the heap holds free, once large bodies have stopped arriving for a moment. The heap
+/// keeps what is freed for later use, so a crowd of large bodies would leave the server as large as they made it;
+/// trimming while they still arrive would hold up every other thread's allocations instead.
 class HeapTrimmer {
 public:
     static constexpr auto Quiet = std::chrono::seconds(1);
