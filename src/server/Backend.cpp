@@ -8,9 +8,11 @@ namespace backline::server {
 namespace {
 
 constexpr Logger Log{"Server"};
-/// A body from which reading leaves enough free memory to be worth giving back.
+/// A body whose reading is charged, and leaves enough free memory to be worth giving back. The workers read no more
+/// than 32 smaller ones at once, which cost 40 MB together at most, so that a player's call is never the one that
+/// large bodies turn away.
 constexpr std::size_t LargeBody = 64 * 1024;
-/// What the bodies that are being read, and their calls until answered, may cost together.
+/// What the large bodies that are being read, and their calls until answered, may cost together.
 constexpr std::size_t ReadingBudgetBytes = 64 * 1024 * 1024;
 
 /// The most that reading a body can cost: its text, held by the parsed document and again by the request with slack,
@@ -72,8 +74,9 @@ Backend::Backend(GameData data, const std::filesystem::path& databaseFile)
 }
 
 BackendReply Backend::Answer(PostedCall posted) {
+    const bool isLarge = posted.Body.size() >= LargeBody;
     Charge reading(_reading);
-    if (!reading.HoldBody(ReadingCost(posted.Body.size())))
+    if (isLarge && !reading.HoldBody(ReadingCost(posted.Body.size())))
         return ErrorReply(PlayFabErrorCode::ServiceUnavailable,
                           "The server is reading as many bodies as it can; try again in a moment");
     const Routes::Route* route = _routes.Find(posted.Path);
@@ -81,7 +84,7 @@ BackendReply Backend::Answer(PostedCall posted) {
     // Read here and not in line, where a large body would hold up every call behind it.
     if (waiting.Route)
         waiting.Prepared = waiting.Route->Prepare(waiting.Posted.Body);
-    if (waiting.Posted.Body.size() >= LargeBody)
+    if (isLarge)
         _trimmer.Read();
     waiting.Posted.Body = {};
     auto reply = waiting.Reply.get_future();

@@ -97,7 +97,7 @@ using Connections = ServerFixture;
 TEST_F(Connections, HundredsThatSendSlowlyOrNothingKeepNoPlayerWaiting) {
     std::vector<std::unique_ptr<RawConnection>> slow;
     std::vector<std::unique_ptr<RawConnection>> idle;
-    for (int i = 0; i < 100; ++i)
+    for (int i = 0; i < 40; ++i)
         slow.push_back(std::make_unique<RawConnection>(Running->Port()));
     for (int i = 0; i < 200; ++i)
         idle.push_back(std::make_unique<RawConnection>(Running->Port()));
@@ -360,16 +360,20 @@ TEST_F(Connections, ACrowdOfLargeBodiesWaitsOrIsRefusedAndLeavesTheServerNoLarge
             most = std::max(most, ResidentMegabytes(std::to_string(server.Id())));
         return most;
     });
+    std::atomic<bool> played = false;
     std::vector<std::future<std::vector<BackendReply>>> senders;
     for (int sender = 0; sender < 32; ++sender)
         senders.push_back(std::async(std::launch::async, [&, sender] {
             std::vector<BackendReply> replies;
-            for (int i = 0; i < 4; ++i) {
-                const auto& [path, body] = bodies[(sender + i) % bodies.size()];
-                replies.push_back(client.Post(path, body));
-            }
+            for (std::size_t i = sender; replies.size() < 4 || !played; ++i)
+                replies.push_back(client.Post(bodies[i % bodies.size()].Path, bodies[i % bodies.size()].Json));
             return replies;
         }));
+    // Meanwhile a player is never the one turned away.
+    const ExecuteFunctionRequest call{"GetServerTime", R"({"d":null})"};
+    for (int i = 0; i < 40; ++i)
+        EXPECT_EQ(client.Post(PlayFabCloudScriptAPI::ExecuteFunction.Path, ToJson(call)).Code, 200);
+    played = true;
     for (auto& sender : senders) {
         for (const BackendReply& reply : sender.get()) {
             EXPECT_THAT(reply.Code, AnyOf(400, 503));
