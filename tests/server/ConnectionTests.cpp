@@ -352,7 +352,7 @@ TEST_F(Connections, ACrowdOfLargeBodiesWaitsOrIsRefusedAndLeavesTheServerNoLarge
     const ServerProcess server(Folder.Path() / "apart.db");
     WireClient client{server.Url};
     client.Login("crowd");
-    const double before = ResidentMegabytes(std::to_string(server.Id()));
+    [[maybe_unused]] const double before = ResidentMegabytes(std::to_string(server.Id()));
     std::atomic<bool> done = false;
     auto peak = std::async(std::launch::async, [&] {
         double most = 0;
