@@ -21,9 +21,10 @@ void ReadAddress(std::string_view address, server::ServerOptions& options) {
 }
 
 void ServeUntilStopped(const server::ServerOptions& options) {
-    // Few arenas, so that what one worker's thread frees serves the next, and the server holds about what its budgets
-    // allow at once rather than as much again for every thread.
-    mallopt(M_ARENA_MAX, 4);
+    // An arena for every two of the 32 workers. With one for each, the server would hold what its budgets allow at
+    // once as much again for every thread; with a few, the workers would wait on each other's allocations, which
+    // held up every player beside a crowd of long lists.
+    mallopt(M_ARENA_MAX, 16);
     // Blocked before any thread starts, so that only this one receives them.
     sigset_t stopSignals;
     sigemptyset(&stopSignals);
